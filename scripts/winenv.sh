@@ -1,0 +1,28 @@
+# Sourced by the scripts: one Xvfb, one Wine prefix and one persistent
+# wineserver for this run. Sets DISPLAY and QUORVEL_WINEPREFIX.
+
+quorvel_start_display() {
+  local n=99
+  while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  QUORVEL_XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+  # A desktop colour that shows what lies outside the clock's window region.
+  xsetroot -solid '#ff00ff'
+}
+
+quorvel_start_wine() {
+  export QUORVEL_WINEPREFIX="${QUORVEL_WINEPREFIX:-$1}"
+  export WINEPREFIX="$QUORVEL_WINEPREFIX" WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
+  fi
+  /usr/lib/wine/wineserver -p
+}
+
+quorvel_stop_all() {
+  [ -n "${WINEPREFIX:-}" ] && WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  [ -n "${QUORVEL_XVFB_PID:-}" ] && kill "$QUORVEL_XVFB_PID" 2>/dev/null || true
+}

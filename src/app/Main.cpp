@@ -1,0 +1,202 @@
+#include "app/Main.h"
+
+#include <windowsx.h>
+
+#include "app/Open.h"
+#include "app/Ver.h"
+#include "app/Version.h"
+#include "win/Application.h"
+
+TMainForm* MainForm = nullptr;
+
+TMainForm::TMainForm() {
+  for (TMenuItem* item : {&Tray, &TemaeCheck, &Kousin, &NonMove, &Custom, &N4, &LogOff, &Reboot,
+                          &ExitWindow, &N3, &Version, &Exit}) {
+    PopupMenu1.Add(item);
+  }
+  Timer1.SetOnTimer([this](TObject* s) { Timer1Timer(s); });
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::CreateParams(FormParams& params) {
+  // A pop-up without caption or border; the default position of a pop-up
+  // is the top-left corner of the screen.
+  params.style = WS_POPUP | WS_CLIPCHILDREN;
+  params.caption = L"MainForm";
+  params.left = 0;
+  params.top = 0;
+  params.clientWidth = 200;
+  params.clientHeight = 200;
+  params.visible = true;
+}
+
+void TMainForm::FormCreate(TObject*) {
+  SetPopupMenu(&PopupMenu1);
+  SetShowHint(true);
+  iconImage_.reset(static_cast<HICON>(
+      LoadImageW(Application->Instance(), L"MAINICON", IMAGE_ICON, 32, 32, 0)));
+  taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
+
+  OpenForm = new TOpenForm();
+  OpenForm->Create();
+  OpenForm->SetVersionText(VersionText);
+  OpenForm->Show();
+  OpenForm->Update();
+
+  UpdateTrayIcon(NIM_ADD);
+  UpdateTrayIcon(NIM_MODIFY);
+  LoadSettings();
+  ApplyMoveCursor();
+  FirstShow = true;
+  Application->SetHintPause(100);
+}
+
+void TMainForm::FormShow(TObject* Sender) {
+  if (FirstShow) {
+    // The splash stays on screen for this wait.
+    Sleep(800);
+    OpenForm->Release();
+    OpenForm = nullptr;
+    ShowWindow(Application->Handle(), SW_HIDE);
+    RebuildClock(Sender, true);
+    NonMove.SetChecked(ClockSettings.MoveLocked);
+    MessageShowing = false;
+  } else {
+    RebuildClock(Sender, false);
+  }
+  ApplyZOrder();
+  FirstShow = false;
+}
+
+void TMainForm::ApplyZOrder() {
+  TemaeCheck.SetChecked(ClockSettings.Temae);
+  HWND insertAfter = ClockSettings.Temae ? HWND_TOPMOST : HWND_BOTTOM;
+  // The application window owns the clock, so the clock follows it.
+  SetWindowPos(Application->Handle(), insertAfter, 0, 0, ClockWidth(), ClockHeight(), SWP_NOMOVE);
+}
+
+void TMainForm::FormPaint(TObject*) {
+  PaintScreen();
+  if (ClockSettings.TrayMode) {
+    Tray.SetChecked(true);
+    Hide();
+  } else {
+    Tray.SetChecked(false);
+    Show();
+  }
+}
+
+void TMainForm::FormClose(TObject*, CloseAction&) { SaveSettings(); }
+
+void TMainForm::FormDestroy(TObject*) {
+  ReleaseLayers();
+  UpdateTrayIcon(NIM_DELETE);
+  ReleaseRegions();
+}
+
+LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_NCHITTEST:
+      return HandleNcHitTest();
+    case WM_TRAYNOTIFY:
+      HandleTrayMessage(lParam);
+      break;
+    case WM_ENDSESSION:
+      // Windows ends the process right after this returns, with no close
+      // and no code after the message loop: save now or lose the settings.
+      if (wParam) SaveSettings();
+      return 0;
+    default:
+      if (msg == taskbarCreatedMessage_ && msg != 0) {
+        // The shell restarted and forgot the icon; a clock hidden to the
+        // tray could never come back without it.
+        if (!UpdateTrayIcon(NIM_ADD)) UpdateTrayIcon(NIM_MODIFY);
+        UpdateTrayIcon(NIM_MODIFY);
+        return 0;
+      }
+      break;
+  }
+  return TForm::Dispatch(msg, wParam, lParam);
+}
+
+LRESULT TMainForm::HandleNcHitTest() {
+  // The region already limits the window to the drawn clock, so every
+  // visible pixel is a drag handle while the left button is down.
+  LRESULT result = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? HTCAPTION : HTCLIENT;
+  if (ClockSettings.MoveLocked) result = HTCLIENT;
+  return result;
+}
+
+void TMainForm::HandleTrayMessage(LPARAM mouseMessage) {
+  switch (mouseMessage) {
+    case WM_LBUTTONUP:
+      SetForegroundWindow(Handle());
+      ClockSettings.TrayMode = false;
+      Show();
+      break;
+    case WM_RBUTTONUP: {
+      POINT pt;
+      if (GetCursorPos(&pt)) {
+        SetForegroundWindow(Handle());
+        PopupMenu1.Popup(pt.x, pt.y, Handle());
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool TMainForm::UpdateTrayIcon(DWORD message) {
+  NOTIFYICONDATAW data{};
+  data.cbSize = NOTIFYICONDATAW_V1_SIZE;
+  data.hWnd = Handle();
+  data.uID = kTrayIconId;
+  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  data.uCallbackMessage = WM_TRAYNOTIFY;
+  if (message == NIM_MODIFY) {
+    data.hIcon = iconImage_.get();
+    lstrcpynW(data.szTip, VersionText, 64);
+  }
+  return Shell_NotifyIconW(message, &data) != FALSE;
+}
+
+void TMainForm::ApplyMoveCursor() {
+  moveCursor_ = LoadCursorW(Application->Instance(), L"MOVE1");
+  SetCursor(ClockSettings.MoveLocked ? LoadCursorW(nullptr, IDC_ARROW) : moveCursor_);
+}
+
+void TMainForm::TrayClick(TObject*) {
+  if (ClockSettings.TrayMode) {
+    Tray.SetChecked(false);
+    ClockSettings.TrayMode = false;
+    Show();
+  } else {
+    Tray.SetChecked(true);
+    ClockSettings.TrayMode = true;
+    Hide();
+  }
+}
+
+void TMainForm::TemaeCheckClick(TObject*) {
+  ClockSettings.Temae = !ClockSettings.Temae;
+  ApplyZOrder();
+}
+
+void TMainForm::KousinClick(TObject* Sender) { FormShow(Sender); }
+
+void TMainForm::NonMoveClick(TObject*) {
+  bool locked = !NonMove.Checked();
+  NonMove.SetChecked(locked);
+  ClockSettings.MoveLocked = locked;
+  ApplyMoveCursor();
+}
+
+void TMainForm::VersionClick(TObject*) {
+  VerForm = new TVerForm();
+  VerForm->Create();
+  VerForm->Show();
+}
+
+void TMainForm::ExitClick(TObject*) { Close(); }

@@ -1,0 +1,98 @@
+#pragma once
+#include <windows.h>
+#include <shellapi.h>
+
+#include <memory>
+
+#include "base/ClockTime.h"
+#include "base/LocaleData.h"
+#include "settings/ClockSettings.h"
+#include "win/Form.h"
+#include "win/Handles.h"
+#include "win/PopupMenu.h"
+#include "win/Timer.h"
+
+// Callback message of the notification-area icon.
+constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
+constexpr UINT kTrayIconId = 1006;
+
+// The clock itself: a frameless window shaped by a region to what is drawn.
+// It owns the settings, the layers and regions, the popup menu, the
+// one-second timer and the tray icon.
+class TMainForm : public TForm {
+ public:
+  TMainForm();
+  ~TMainForm() override;
+
+  // The full rebuild of the clock; also run directly by the refresh
+  // command, the stretch effect and the settings dialog.
+  void FormShow(TObject* Sender) override;
+
+  // Menu commands.
+  void TrayClick(TObject* Sender);
+  void TemaeCheckClick(TObject* Sender);
+  void KousinClick(TObject* Sender);
+  void NonMoveClick(TObject* Sender);
+  void VersionClick(TObject* Sender);
+  void ExitClick(TObject* Sender);
+
+  // Renderers and the redraw operations (render/MainFormRender.cpp).
+  void DrawDial(TObject* Sender);
+  void DrawHands(TObject* Sender);
+  void DrawSecond(TObject* Sender);
+  void PaintScreen();
+
+  // The one-second tick (events/MainFormTick.cpp).
+  void Timer1Timer(TObject* Sender);
+
+  bool UpdateTrayIcon(DWORD message);
+  void ApplyMoveCursor();
+
+  // Settings file (settings/MainFormSettings.cpp).
+  void LoadSettings();
+  void SaveSettings();
+
+  ::ClockSettings ClockSettings;
+  TimeFields Time;
+  bool FirstShow = false;
+  bool MessageShowing = false;
+
+  HICON IconImage() const { return iconImage_.get(); }
+
+  // Components, in the order the window declares them.
+  TPopupMenu PopupMenu1;
+  TMenuItem Exit{L"Quorvelの終了", [this](TObject* s) { ExitClick(s); }};
+  TTimer Timer1{1000, true};
+  TMenuItem Version{L"バージョン", [this](TObject* s) { VersionClick(s); }};
+  TMenuItem N3{L"-", nullptr};
+  TMenuItem ExitWindow{L"Windowsの終了", nullptr};
+  TMenuItem Reboot{L"Windowsの再起動", nullptr};
+  TMenuItem LogOff{L"Windowsのログオフ", nullptr};
+  TMenuItem N4{L"-", nullptr};
+  TMenuItem Custom{L"設定", nullptr};
+  TMenuItem NonMove{L"現在位置に固定", [this](TObject* s) { NonMoveClick(s); }};
+  TMenuItem Kousin{L"時計更新", [this](TObject* s) { KousinClick(s); }};
+  TMenuItem Tray{L"タスクトレイに入れる", [this](TObject* s) { TrayClick(s); }};
+  TMenuItem TemaeCheck{L"常に手前に表示", [this](TObject* s) { TemaeCheckClick(s); }};
+
+ protected:
+  void CreateParams(FormParams& params) override;
+  LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  void FormCreate(TObject* Sender) override;
+  void FormPaint(TObject* Sender) override;
+  void FormClose(TObject* Sender, CloseAction& Action) override;
+  void FormDestroy(TObject* Sender) override;
+
+ private:
+  LRESULT HandleNcHitTest();
+  void HandleTrayMessage(LPARAM mouseMessage);
+  void ApplyZOrder();
+  // First show: nothing to delete yet. Later shows replace both regions.
+  void RebuildClock(TObject* Sender, bool firstShow);
+
+  IconHandle iconImage_;
+  HCURSOR moveCursor_ = nullptr;
+  UINT taskbarCreatedMessage_ = 0;
+};
+
+extern TMainForm* MainForm;

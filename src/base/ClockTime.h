@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+// Where the program learns the time: the real local clock in the program,
+// a set moment in tests. Values are date-times (days since 1899-12-30,
+// the time of day as the fraction).
+class ClockSource {
+ public:
+  virtual ~ClockSource() = default;
+  virtual double Now() const = 0;
+};
+
+// The main window's time fields. They are shared scratch: the tick decodes
+// the time of day into them, and the dial and hands renderers decode other
+// times into them while they draw.
+struct TimeFields {
+  double NowTime = 0.0;
+  uint16_t Hour = 0;
+  uint16_t Min = 0;
+  uint16_t Sec = 0;
+  uint16_t MSec = 0;
+};

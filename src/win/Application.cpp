@@ -1,0 +1,124 @@
+#include "win/Application.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "win/AnsiText.h"
+#include "win/Form.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+const wchar_t kApplicationClass[] = L"QuorvelApplication";
+}
+
+TApplication::TApplication() { Application = this; }
+
+TApplication::~TApplication() {
+  DestroyMainForm();
+  if (handle_) DestroyWindow(handle_);
+  Application = nullptr;
+}
+
+void TApplication::Initialize() {
+  instance_ = GetModuleHandleW(nullptr);
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&icc);
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = &TApplication::WindowProc;
+  wc.hInstance = instance_;
+  wc.hIcon = LoadIconW(instance_, L"MAINICON");
+  wc.lpszClassName = kApplicationClass;
+  RegisterClassW(&wc);
+  // A zero-size window in the middle of the screen: it carries the taskbar
+  // button and owns every form, so its z-order is theirs.
+  handle_ = CreateWindowExW(0, kApplicationClass, title_.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                            GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
+                            0, nullptr, nullptr, instance_, nullptr);
+  ShowWindow(handle_, SW_SHOWNOACTIVATE);
+}
+
+void TApplication::SetTitle(const std::wstring& title) {
+  title_ = title;
+  if (handle_) SetWindowTextW(handle_, title_.c_str());
+}
+
+void TApplication::Adopt(TForm* form) {
+  if (!mainForm_) mainForm_ = form;
+  form->Create();
+}
+
+void TApplication::AddForm(TForm* form) {
+  if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) forms_.push_back(form);
+}
+
+void TApplication::RemoveForm(TForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  if (form == mainForm_) mainForm_ = nullptr;
+}
+
+bool TApplication::IsDialogMessageForAnyForm(MSG& msg) {
+  for (TForm* form : forms_) {
+    if (form->HandlesDialogKeys() && form->Handle() &&
+        (msg.hwnd == form->Handle() || IsChild(form->Handle(), msg.hwnd))) {
+      return IsDialogMessageW(form->Handle(), &msg);
+    }
+  }
+  return false;
+}
+
+void TApplication::Run() {
+  MSG msg;
+  while (!terminated_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageForAnyForm(msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  DestroyMainForm();
+}
+
+void TApplication::ProcessMessages() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      terminated_ = true;
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    if (IsDialogMessageForAnyForm(msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  PostQuitMessage(0);
+}
+
+void TApplication::SetHintPause(int ms) { hintPause_ = ms; }
+
+void TApplication::ShowException(const std::exception& e) {
+  std::wstring text = AnsiToWide(e.what());
+  if (text.empty() || text.back() != L'.') text += L'.';
+  MessageBoxW(handle_, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::DestroyMainForm() {
+  TForm* main = mainForm_;
+  if (!main) return;
+  main->Destroy();
+  delete main;
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // Closing the taskbar button closes the main form, which ends the program.
+  if (msg == WM_CLOSE && Application && Application->MainForm()) {
+    Application->MainForm()->Close();
+    return 0;
+  }
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}

@@ -1,0 +1,105 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// Base of everything that can send an event; handlers receive the sender.
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+class TPopupMenu;
+
+enum class CloseAction { None, Hide, Free };
+enum class FormPosition { Default, ScreenCenter };
+
+// What a form asks of the window system when its window is made.
+struct FormParams {
+  DWORD style = WS_POPUP | WS_CLIPCHILDREN;
+  DWORD exStyle = 0;
+  std::wstring caption;
+  int left = 0;
+  int top = 0;
+  int clientWidth = 200;
+  int clientHeight = 200;
+  FormPosition position = FormPosition::Default;
+  HBRUSH background = nullptr;  // null: the form paints every pixel itself
+  bool visible = false;         // shown right after the creation handler
+};
+
+// A top-level window owned by the application window, with the five form
+// events and a message map. One message switch per class: a derived form
+// overrides Dispatch and passes what it does not handle to TForm::Dispatch.
+class TForm : public TObject {
+ public:
+  TForm() = default;
+  ~TForm() override;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  // Makes the window, runs FormCreate, shows the form if it wants to be
+  // visible. Called by the application's form factory or by whoever news a
+  // secondary form.
+  void Create();
+  // Runs FormDestroy and destroys the window; the object stays.
+  void Destroy();
+
+  HWND Handle() const { return handle_; }
+  bool Visible() const { return visible_; }
+  void Show();
+  void Hide();
+  void Close();
+  // Deferred destruction: the form is deleted when the loop handles the
+  // release message, after the current handler has returned.
+  void Release();
+  // Paints pending invalid areas at once.
+  void Update();
+
+  int Left() const;
+  int Top() const;
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetLeft(int v);
+  void SetTop(int v);
+  void SetClientWidth(int v);
+  void SetClientHeight(int v);
+
+  void SetHint(const std::wstring& text);
+  const std::wstring& Hint() const { return hint_; }
+  void SetShowHint(bool on) { showHint_ = on; }
+  void SetCursor(HCURSOR cursor) { cursor_ = cursor; }
+  void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+  // Dialog-like forms let the loop route Tab and Enter to their controls.
+  bool HandlesDialogKeys() const { return dialogKeys_; }
+
+ protected:
+  virtual void CreateParams(FormParams& params);
+  virtual LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
+
+  virtual void FormCreate(TObject* /*Sender*/) {}
+  virtual void FormShow(TObject* /*Sender*/) {}
+  virtual void FormPaint(TObject* /*Sender*/) {}
+  virtual void FormClose(TObject* /*Sender*/, CloseAction& /*Action*/) {}
+  virtual void FormDestroy(TObject* /*Sender*/) {}
+
+  void SetDialogKeys(bool on) { dialogKeys_ = on; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
+  void UpdateHintWindow();
+  void SetWindowRect(int left, int top, int clientWidth, int clientHeight);
+
+  HWND handle_ = nullptr;
+  HWND hintWindow_ = nullptr;
+  bool visible_ = false;
+  bool showHint_ = false;
+  bool dialogKeys_ = false;
+  std::wstring hint_;
+  HCURSOR cursor_ = nullptr;
+  HBRUSH background_ = nullptr;
+  TPopupMenu* popupMenu_ = nullptr;
+};
+
+// Posted to a form to delete it once the current message is done.
+constexpr UINT WM_FORM_RELEASE = WM_APP + 1;

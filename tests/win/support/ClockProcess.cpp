@@ -1,0 +1,106 @@
+#include "win/support/ClockProcess.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+struct FindData {
+  DWORD pid;
+  HWND found;
+};
+
+BOOL CALLBACK FindClockWindow(HWND hwnd, LPARAM lp) {
+  auto* d = reinterpret_cast<FindData*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  wchar_t caption[64] = {};
+  GetWindowTextW(hwnd, caption, 64);
+  if (pid == d->pid && IsWindowVisible(hwnd) && std::wstring(caption) == L"MainForm") {
+    d->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::wstring TestExeDir() {
+  wchar_t path[MAX_PATH];
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring p(path);
+  return p.substr(0, p.find_last_of(L"\\/"));
+}
+
+COLORREF ScreenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  COLORREF c = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return c;
+}
+
+ClockProcess::ClockProcess(const std::wstring& name) {
+  folder_ = TestExeDir() + L"\\run-" + name;
+  CreateDirectoryW(folder_.c_str(), nullptr);
+  DeleteFileW(IniPath().c_str());
+  std::wstring exe = TestExeDir() + L"\\..\\quorvel.exe";
+  CopyFileW(exe.c_str(), (folder_ + L"\\quorvel.exe").c_str(), FALSE);
+}
+
+ClockProcess::~ClockProcess() {
+  if (Running()) {
+    TerminateProcess(pi_.hProcess, 1);
+    WaitForSingleObject(pi_.hProcess, 5000);
+  }
+  if (pi_.hProcess) CloseHandle(pi_.hProcess);
+  if (pi_.hThread) CloseHandle(pi_.hThread);
+}
+
+std::wstring ClockProcess::IniPath() const { return folder_ + L"\\quorvel.ini"; }
+
+void ClockProcess::WriteIni(const std::string& bytes) const {
+  std::ofstream(IniPath(), std::ios::binary) << bytes;
+}
+
+std::string ClockProcess::ReadIni() const {
+  std::ifstream in(IniPath(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool ClockProcess::IniExists() const {
+  return GetFileAttributesW(IniPath().c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+HWND ClockProcess::Start(DWORD timeoutMs) {
+  std::wstring exe = folder_ + L"\\quorvel.exe";
+  std::wstring cmd = L"\"" + exe + L"\"";
+  STARTUPINFOW si{sizeof si};
+  if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder_.c_str(), &si, &pi_)) {
+    return nullptr;
+  }
+  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+    FindData d{pi_.dwProcessId, nullptr};
+    EnumWindows(FindClockWindow, reinterpret_cast<LPARAM>(&d));
+    if (d.found) {
+      window_ = d.found;
+      return window_;
+    }
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+bool ClockProcess::Running() const {
+  return pi_.hProcess && WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool ClockProcess::WaitExit(DWORD timeoutMs) {
+  return pi_.hProcess && WaitForSingleObject(pi_.hProcess, timeoutMs) == WAIT_OBJECT_0;
+}
+
+bool ClockProcess::Close(DWORD timeoutMs) {
+  PostMessageW(window_, WM_CLOSE, 0, 0);
+  return WaitExit(timeoutMs);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// Runs quorvel.exe as a user would, from a folder of the test's own, so
+// that each test has its own settings file.
+class ClockProcess {
+ public:
+  // Makes a fresh folder named `name` beside the test executable and copies
+  // quorvel.exe into it.
+  explicit ClockProcess(const std::wstring& name);
+  ~ClockProcess();
+  ClockProcess(const ClockProcess&) = delete;
+  ClockProcess& operator=(const ClockProcess&) = delete;
+
+  const std::wstring& Folder() const { return folder_; }
+  std::wstring IniPath() const;
+  void WriteIni(const std::string& bytes) const;
+  std::string ReadIni() const;
+  bool IniExists() const;
+
+  // Starts the program and waits until its clock window is shown.
+  HWND Start(DWORD timeoutMs = 20000);
+  HWND Window() const { return window_; }
+  // Closes the clock as the exit command does and waits for the process.
+  bool Close(DWORD timeoutMs = 20000);
+  bool WaitExit(DWORD timeoutMs);
+  bool Running() const;
+
+ private:
+  std::wstring folder_;
+  PROCESS_INFORMATION pi_{};
+  HWND window_ = nullptr;
+};
+
+// The directory that holds the running test executable.
+std::wstring TestExeDir();
+
+// The screen pixel at (x, y), as 0x00BBGGRR.
+COLORREF ScreenPixel(int x, int y);
