@@ -1,0 +1,34 @@
+#pragma once
+#include "base/ClockTime.h"
+#include "base/IniDocument.h"
+#include "base/LocaleData.h"
+#include "settings/AnsiCodec.h"
+#include "settings/ClockSettings.h"
+
+// The main window's place and size as the settings file keeps them.
+struct WindowPlacement {
+  int Top = 0;
+  int Left = 0;
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+};
+
+// What turning settings into text and back depends on: the locale's time
+// format and decimal separator, the clock that gives the alarm times'
+// default, and the file's code page.
+struct SettingsContext {
+  const LocaleData& locale;
+  const ClockSource& clock;
+  const AnsiCodec& ansi;
+};
+
+// Fills the record and the placement from the file. A missing key, or a
+// value that does not parse, gives the key's default; the placement's
+// defaults are the values it holds when called, each AlarmTimeN's the time
+// of day just before that key is read.
+void ReadClockSettings(const IniDocument& ini, ClockSettings& settings, WindowPlacement& placement,
+                       const SettingsContext& context);
+
+// Writes every key that reading reads, in the file's order.
+void WriteClockSettings(IniDocument& ini, const ClockSettings& settings,
+                        const WindowPlacement& placement, const SettingsContext& context);
