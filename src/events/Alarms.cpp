@@ -1,0 +1,71 @@
+#include "events/Alarms.h"
+
+#include "base/DateTime.h"
+
+namespace {
+
+constexpr double kOneSecond = 1.0 / 86400.0;
+
+enum AlarmEffect { kShake = 0, kStretch = 1 };
+
+// Session ending of an alarm. False when the user cancelled: the clock
+// then stands still for a while, so the same alarm cannot fire again.
+bool EndSessionForAlarm(AlarmHost& host, SessionControl& session,
+                        const ClockSettings& settings) {
+  if (!settings.ExitWindows) return true;
+  const std::optional<SessionEnding> ending = SessionEndingOf(settings.ExitPattern);
+  if (!ending) return true;
+  if (settings.ExitMessage) {
+    if (!host.AskOkCancel(SessionPrompt(*ending), kSessionPromptCaption)) {
+      host.Pause(kCancelPauseMs);
+      host.SetTimerEnabled(true);
+      return false;
+    }
+    host.CloseMainWindow();
+  }
+  session.EndSession(ExitWindowsFlags(*ending));
+  return true;
+}
+
+}  // namespace
+
+bool AlarmMatches(double alarmTime, double nowTime, const LocaleData& locale) {
+  const std::wstring now = TimeToStr(nowTime, locale);
+  return TimeToStr(alarmTime, locale) == now ||
+         TimeToStr(alarmTime + kOneSecond, locale) == now;
+}
+
+bool RunAlarmSequence(int slot, AlarmHost& host, SessionControl& session,
+                      const ClockSettings& settings) {
+  host.SetTimerEnabled(false);
+  if (!EndSessionForAlarm(host, session, settings)) return false;
+  if (settings.TextMessage) {
+    const std::wstring error = host.OpenTextMessageWindow();
+    if (!error.empty()) {
+      // The clock must keep running: report, restart the timer, end the tick.
+      host.ShowError(error);
+      host.SetTimerEnabled(true);
+      return false;
+    }
+  }
+  host.ProcessMessages();  // paint the windows opened so far
+  host.PlayWave(settings.WaveFileName[slot]);
+  if (settings.AlarmAction == kShake) {
+    host.ShakeWindow(kEffectPasses);
+  } else if (settings.AlarmAction == kStretch) {
+    host.StretchWindow(kEffectPasses);
+  }
+  host.Pause(kAlarmPauseMs);
+  host.SetTimerEnabled(true);
+  return true;
+}
+
+bool CheckAlarms(AlarmHost& host, SessionControl& session, const ClockSettings& settings,
+                 const LocaleData& locale, const TimeFields& fields) {
+  for (int slot = 0; slot < kAlarmSlots; ++slot) {
+    if (!settings.AlarmEnable[slot]) continue;
+    if (!AlarmMatches(settings.AlarmTime[slot], fields.NowTime, locale)) continue;
+    if (!RunAlarmSequence(slot, host, session, settings)) return false;
+  }
+  return true;
+}

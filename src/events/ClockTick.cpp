@@ -1,0 +1,77 @@
+#include "events/ClockTick.h"
+
+#include "base/DateTime.h"
+
+namespace {
+
+constexpr int kAnyHour = -1;
+
+// The chimes, tried in this order at second 0; the first that holds is
+// struck, so at 0:00 and 12:00 the 0/12 o'clock chime replaces the hourly one.
+struct ChimeRule {
+  bool ClockSettings::*enabled;
+  int hourA;  // the rule holds at these hours, or at any with kAnyHour
+  int hourB;
+  int minute;
+  std::string ClockSettings::*wave;
+  bool ClockSettings::*message;
+};
+
+constexpr ChimeRule kChimeRules[] = {
+    {&ClockSettings::Zihou012, 0, 12, 0, &ClockSettings::ZihouWave1, &ClockSettings::Zihou012Msg},
+    {&ClockSettings::Zihou01, kAnyHour, kAnyHour, 0, &ClockSettings::ZihouWave2,
+     &ClockSettings::Zihou01Msg},
+    {&ClockSettings::Zihou30, kAnyHour, kAnyHour, 30, &ClockSettings::ZihouWave3,
+     &ClockSettings::Zihou30Msg},
+};
+
+bool Holds(const ChimeRule& rule, const ClockSettings& settings, int hour, int min) {
+  const bool hourFits = rule.hourA == kAnyHour || hour == rule.hourA || hour == rule.hourB;
+  return settings.*rule.enabled && hourFits && min == rule.minute;
+}
+
+}  // namespace
+
+ClockTick::ClockTick(TickHost& host, SessionControl& session, const ClockSource& clock,
+                     const ClockSettings& settings, const LocaleData& locale, TimeFields& fields)
+    : host_(host),
+      session_(session),
+      clock_(clock),
+      settings_(settings),
+      locale_(locale),
+      fields_(fields) {}
+
+void ClockTick::Timer1Timer() {
+  // The renderers decode other times into the shared fields, so the
+  // decisions of this tick use its own copy.
+  uint16_t hour, min, sec, msec;
+  const double now = TimeOf(clock_.Now());
+  DecodeTime(now, hour, min, sec, msec);
+  fields_ = TimeFields{now, hour, min, sec, msec};
+
+  if (sec == 0) StrikeChime(hour, min);
+  host_.SetHint(FormatDateTime(kHintPattern, clock_.Now(), locale_));
+  Redraw(hour, sec);
+  host_.Paint();
+  CheckAlarms(host_, session_, settings_, locale_, fields_);
+}
+
+void ClockTick::StrikeChime(uint16_t hour, uint16_t min) {
+  for (const ChimeRule& rule : kChimeRules) {
+    if (!Holds(rule, settings_, hour, min)) continue;
+    host_.PlayWave(settings_.*rule.wave);
+    if (!host_.MessageShowing() && settings_.*rule.message) host_.OpenMessageWindow();
+    return;
+  }
+}
+
+void ClockTick::Redraw(uint16_t hour, uint16_t sec) {
+  // The dial shows the date, so it is redrawn through the whole first hour.
+  if (hour == 0) {
+    host_.FullRebuild();
+  } else if (sec == 0) {
+    host_.HandsRebuild();
+  } else {
+    host_.SecondOnly();
+  }
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "base/ClockTime.h"
+#include "base/LocaleData.h"
+#include "events/Alarms.h"
+#include "settings/ClockSettings.h"
+
+// What the one-second tick needs from the main window, beyond the alarm
+// sequence.
+class TickHost : public AlarmHost {
+ public:
+  // True while a message window exists.
+  virtual bool MessageShowing() const = 0;
+  // Creates the flashing message window, stores it in MessageForm and shows
+  // it; its creation sets MessageShowing.
+  virtual void OpenMessageWindow() = 0;
+  virtual void SetHint(const std::wstring& hint) = 0;
+  // The three redraws; the first two also renew and apply the window region.
+  virtual void FullRebuild() = 0;
+  virtual void HandsRebuild() = 0;
+  virtual void SecondOnly() = 0;
+  // Draws ScreenBitmap onto the main window at (0, 0).
+  virtual void Paint() = 0;
+};
+
+inline constexpr wchar_t kHintPattern[] = L"dddddd aaaa hh:mm:ss";
+
+// Timer1Timer of the main window. All references must outlive the object;
+// `fields` are the main window's time fields, which the renderers also use.
+class ClockTick {
+ public:
+  ClockTick(TickHost& host, SessionControl& session, const ClockSource& clock,
+            const ClockSettings& settings, const LocaleData& locale, TimeFields& fields);
+
+  // One tick: decode the time of day, strike a chime at second 0, set the
+  // hint, redraw, paint, check the alarms.
+  void Timer1Timer();
+
+ private:
+  void StrikeChime(uint16_t hour, uint16_t min);
+  void Redraw(uint16_t hour, uint16_t sec);
+
+  TickHost& host_;
+  SessionControl& session_;
+  const ClockSource& clock_;
+  const ClockSettings& settings_;
+  const LocaleData& locale_;
+  TimeFields& fields_;
+};

@@ -1,0 +1,38 @@
+#include "events/Session.h"
+
+namespace {
+
+struct SessionEndingRow {
+  SessionEnding ending;
+  uint32_t flags;
+  const wchar_t* prompt;
+};
+
+constexpr SessionEndingRow kSessionEndings[] = {
+    {SessionEnding::Shutdown, 1, L"Windowsをシャットダウンしますか？"},
+    {SessionEnding::Reboot, 2, L"Windowsを再起動しますか？"},
+    {SessionEnding::LogOff, 0, L"Windowsをログオフしますか？"},
+};
+
+const SessionEndingRow& RowOf(SessionEnding ending) {
+  return kSessionEndings[static_cast<int>(ending)];
+}
+
+}  // namespace
+
+std::optional<SessionEnding> SessionEndingOf(int exitPattern) {
+  for (const SessionEndingRow& row : kSessionEndings) {
+    if (static_cast<int>(row.ending) == exitPattern) return row.ending;
+  }
+  return std::nullopt;
+}
+
+uint32_t ExitWindowsFlags(SessionEnding ending) { return RowOf(ending).flags; }
+
+const wchar_t* SessionPrompt(SessionEnding ending) { return RowOf(ending).prompt; }
+
+void RunSessionCommand(SessionEnding ending, SessionHost& host, SessionControl& session) {
+  if (!host.AskOkCancel(SessionPrompt(ending), kSessionPromptCaption)) return;
+  host.CloseMainWindow();
+  session.EndSession(ExitWindowsFlags(ending));
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Ending the Windows session: shared by the alarm sequence and the three
+// session commands of the popup menu.
+
+// The values are the ExitPattern setting.
+enum class SessionEnding { Shutdown = 0, Reboot = 1, LogOff = 2 };
+
+// The one call that really ends the session. The program's implementation
+// calls ExitWindowsEx(flags, 1) and ignores the result; tests record it.
+class SessionControl {
+ public:
+  virtual ~SessionControl() = default;
+  virtual void EndSession(uint32_t exitWindowsFlags) = 0;
+};
+
+// What the session commands need from the main window.
+class SessionHost {
+ public:
+  virtual ~SessionHost() = default;
+  // The application's modal message box with OK and Cancel (MB_OKCANCEL,
+  // no icon). False only when the answer is Cancel.
+  virtual bool AskOkCancel(const std::wstring& text, const std::wstring& caption) = 0;
+  // Closes the main window, which saves the settings and ends the program
+  // once the current message has been handled.
+  virtual void CloseMainWindow() = 0;
+};
+
+inline constexpr wchar_t kSessionPromptCaption[] = L"Quorvel";
+
+// The ending an ExitPattern value asks for: 0, 1 and 2 name one, any other
+// value none.
+std::optional<SessionEnding> SessionEndingOf(int exitPattern);
+uint32_t ExitWindowsFlags(SessionEnding ending);  // EWX_SHUTDOWN, EWX_REBOOT, EWX_LOGOFF
+const wchar_t* SessionPrompt(SessionEnding ending);
+
+// LogOffClick, RebootClick and ExitWindowClick: always ask; on Cancel do
+// nothing, otherwise close the main window and then end the session.
+void RunSessionCommand(SessionEnding ending, SessionHost& host, SessionControl& session);

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/DateTime.h"
+#include "native/support/EventsFakes.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class TickTest : public ::testing::Test {
+ protected:
+  TickTest() {
+    settings.ZihouWave1 = "w1.wav";
+    settings.ZihouWave2 = "w2.wav";
+    settings.ZihouWave3 = "w3.wav";
+  }
+
+  // One tick at a time of day on 2026-12-15 (a Tuesday).
+  void TickAt(int hour, int min, int sec, int msec = 0) {
+    clock.now = EncodeDate(2026, 12, 15) + EventsTime(hour, min, sec) + msec / 86400000.0;
+    tick.Timer1Timer();
+  }
+
+  void ChimesOn(bool zihou012, bool zihou01, bool zihou30) {
+    settings.Zihou012 = zihou012;
+    settings.Zihou01 = zihou01;
+    settings.Zihou30 = zihou30;
+  }
+
+  EventsRecorder host;
+  FixedClock clock;
+  ClockSettings settings;
+  LocaleData locale = JapaneseLocale();
+  TimeFields fields;
+  ClockTick tick{host, host, clock, settings, locale, fields};
+};
+
+struct ChimeCase {
+  const char* name;
+  int hour, min, sec;
+  bool zihou012, zihou01, zihou30;
+  bool msg012, msg01, msg30;
+  const wchar_t* wave;  // the one sound struck, or nullptr
+  bool window;
+};
+
+const ChimeCase kChimeCases[] = {
+    {"NoonTakesTheZeroTwelveChime", 12, 0, 0, true, true, true, true, true, true, L"wave w1.wav", true},
+    {"MidnightTakesTheZeroTwelveChime", 0, 0, 0, true, true, true, false, false, false, L"wave w1.wav", false},
+    {"MidnightWithZeroTwelveOffIsHourly", 0, 0, 0, false, true, false, false, false, false, L"wave w2.wav", false},
+    {"HalfPastNoonIsOnlyTheHalfHour", 12, 30, 0, true, true, true, false, false, true, L"wave w3.wav", true},
+    {"HourlyChime", 15, 0, 0, false, true, false, false, true, false, L"wave w2.wav", true},
+    {"ZeroTwelveChimeOnlyAtZeroAndTwelve", 13, 0, 0, true, false, false, true, false, false, nullptr, false},
+    {"FirstRuleWinsEvenWithoutItsWindow", 12, 0, 0, true, true, false, false, true, false, L"wave w1.wav", false},
+    {"WindowSettingOfARuleThatDoesNotHold", 9, 30, 0, false, false, false, false, false, true, nullptr, false},
+    {"OnlyAtSecondZero", 12, 0, 1, true, true, true, true, true, true, nullptr, false},
+    {"NotAtOtherMinutes", 12, 15, 0, true, true, true, true, true, true, nullptr, false},
+};
+
+class ChimeTest : public TickTest, public ::testing::WithParamInterface<ChimeCase> {};
+
+TEST_P(ChimeTest, StrikesAtMostTheFirstRuleThatHolds) {
+  const ChimeCase& c = GetParam();
+  ChimesOn(c.zihou012, c.zihou01, c.zihou30);
+  settings.Zihou012Msg = c.msg012;
+  settings.Zihou01Msg = c.msg01;
+  settings.Zihou30Msg = c.msg30;
+
+  TickAt(c.hour, c.min, c.sec);
+
+  if (c.wave) {
+    EXPECT_THAT(host.Only(L"wave"), ElementsAre(c.wave));
+  } else {
+    EXPECT_THAT(host.Only(L"wave"), IsEmpty());
+  }
+  EXPECT_EQ(host.Only(L"message window").size(), c.window ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ChimeTest, ::testing::ValuesIn(kChimeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TickTest, AnOpenMessageWindowStillLetsTheSoundPlay) {
+  ChimesOn(false, true, false);
+  settings.Zihou01Msg = true;
+  host.messageShowing = true;
+
+  TickAt(10, 0, 0);
+
+  EXPECT_THAT(host.Only(L"wave"), ElementsAre(L"wave w2.wav"));
+  EXPECT_THAT(host.Only(L"message window"), IsEmpty());
+}
+
+TEST_F(TickTest, TheNextChimeFindsTheFirstWindowStillOpen) {
+  ChimesOn(false, true, true);
+  settings.Zihou01Msg = settings.Zihou30Msg = true;
+
+  TickAt(10, 0, 0);
+  TickAt(10, 30, 0);
+
+  EXPECT_THAT(host.Only(L"wave"), ElementsAre(L"wave w2.wav", L"wave w3.wav"));
+  EXPECT_EQ(host.Only(L"message window").size(), 1u);
+}
+
+TEST_F(TickTest, AnEmptySoundSettingIsStillPlayedWithAnEmptyName) {
+  ChimesOn(false, true, false);
+  settings.ZihouWave2.clear();
+
+  TickAt(8, 0, 0);
+
+  EXPECT_THAT(host.Only(L"wave"), ElementsAre(L"wave "));
+}
+
+TEST_F(TickTest, DecodesTheTimeOfDayWithoutTheDate) {
+  TickAt(7, 5, 9, 250);
+
+  EXPECT_NEAR(fields.NowTime, EventsTime(7, 5, 9) + 250 / 86400000.0, 1e-9);
+  EXPECT_EQ(fields.Hour, 7);
+  EXPECT_EQ(fields.Min, 5);
+  EXPECT_EQ(fields.Sec, 9);
+  EXPECT_EQ(fields.MSec, 250);
+}
+
+TEST_F(TickTest, RunsItsStepsInOrderWithTheFullDateInTheHint) {
+  ChimesOn(true, false, false);
+  settings.Zihou012Msg = true;
+  settings.AlarmEnable[0] = true;
+  settings.AlarmTime[0] = EventsTime(12, 0, 0);
+  settings.AlarmAction = 2;
+  settings.WaveFileName[0] = "alarm.wav";
+
+  TickAt(12, 0, 0);
+
+  EXPECT_THAT(host.calls,
+              ElementsAre(L"wave w1.wav", L"message window", L"hint 2026年12月15日 火曜日 12:00:00",
+                          L"hands rebuild", L"paint", L"timer off", L"process messages",
+                          L"wave alarm.wav", L"pause 1000", L"timer on"));
+}
+
+struct RedrawCase {
+  int hour, min, sec;
+  const wchar_t* redraw;
+};
+
+TEST_F(TickTest, RedrawsByTheHourAndTheSecond) {
+  const RedrawCase cases[] = {
+      {1, 0, 0, L"hands rebuild"},  {1, 0, 1, L"second only"},   {12, 34, 0, L"hands rebuild"},
+      {23, 59, 59, L"second only"}, {23, 59, 0, L"hands rebuild"},
+  };
+  for (const RedrawCase& c : cases) {
+    host.calls.clear();
+    TickAt(c.hour, c.min, c.sec);
+    EXPECT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"), c.redraw, L"paint"))
+        << c.hour << ":" << c.min << ":" << c.sec;
+  }
+}
+
+TEST_F(TickTest, EveryTickOfTheFirstHourIsAFullRebuild) {
+  for (int second = 0; second < 3600; ++second) {
+    host.calls.clear();
+    TickAt(0, second / 60, second % 60);
+    ASSERT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"), L"full rebuild", L"paint"))
+        << "second " << second;
+  }
+}
+
+TEST_F(TickTest, SkippingSecondZeroStrikesNothingAndKeepsTheOldHands) {
+  ChimesOn(true, true, true);
+
+  TickAt(11, 59, 59);
+  TickAt(12, 0, 1);
+
+  EXPECT_THAT(host.Only(L"wave"), IsEmpty());
+  EXPECT_THAT(host.Only(L"hands rebuild"), IsEmpty());
+  EXPECT_EQ(host.Only(L"second only").size(), 2u);
+}
+
+}  // namespace

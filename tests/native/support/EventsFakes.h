@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/ClockTime.h"
+#include "events/ClockTick.h"
+#include "events/Session.h"
+#include "events/WindowEffects.h"
+
+// A clock set to one moment.
+class FixedClock : public ClockSource {
+ public:
+  double now = 0.0;
+  double Now() const override { return now; }
+};
+
+// Date-time of a time of day, exact to the second.
+double EventsTime(int hour, int min, int sec);
+
+// The main window and the session as the time events see them: every call
+// is recorded, in order, as a short line of text. Nothing real happens.
+class EventsRecorder : public TickHost, public SessionControl {
+ public:
+  std::vector<std::wstring> calls;
+  bool messageShowing = false;
+  bool answerOk = true;             // the answer to every prompt
+  std::wstring textWindowError;     // what opening a text window returns
+  std::function<void()> onStretch;  // what the stretch's redraws change
+
+  // The calls whose text starts with `prefix`.
+  std::vector<std::wstring> Only(const std::wstring& prefix) const;
+
+  bool AskOkCancel(const std::wstring& text, const std::wstring& caption) override;
+  void CloseMainWindow() override;
+  void EndSession(uint32_t exitWindowsFlags) override;
+  void SetTimerEnabled(bool enabled) override;
+  std::wstring OpenTextMessageWindow() override;
+  void ShowError(const std::wstring& text) override;
+  void ProcessMessages() override;
+  void PlayWave(const std::string& ansiPath) override;
+  void Pause(unsigned milliseconds) override;
+  void ShakeWindow(int count) override;
+  void StretchWindow(int count) override;
+  bool MessageShowing() const override;
+  void OpenMessageWindow() override;
+  void SetHint(const std::wstring& hint) override;
+  void FullRebuild() override;
+  void HandsRebuild() override;
+  void SecondOnly() override;
+  void Paint() override;
+};
+
+// A main window for the effects: records every position and size it takes.
+// The window system keeps its client width at `minClientWidth` or more.
+class EventsEffectWindow : public EffectWindow {
+ public:
+  struct Place {
+    int top, left;
+  };
+  int top = 0, left = 0;
+  int clockWidth = 0;
+  int clientWidth = 0, clientHeight = 0;
+  int minClientWidth = 0;
+  std::vector<Place> places;                 // after every move
+  std::vector<std::pair<int, int>> shown;    // client size at every FormShow
+
+  int Top() const override { return top; }
+  int Left() const override { return left; }
+  void SetTop(int value) override;
+  void SetLeft(int value) override;
+  int ClockWidth() const override { return clockWidth; }
+  int ClientWidth() const override { return clientWidth; }
+  void SetClientWidth(int width) override;
+  void SetClientHeight(int height) override { clientHeight = height; }
+  void FormShow() override;
+};
