@@ -1,0 +1,281 @@
+#include "win/GdiCanvas.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<POINT> ToPoints(std::span<const Point> points) {
+  std::vector<POINT> out(points.size());
+  std::transform(points.begin(), points.end(), out.begin(), [](const Point& p) { return POINT{p.x, p.y}; });
+  return out;
+}
+
+// The settings hold font names in the ANSI code page.
+std::wstring FromAnsi(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(std::max(length, 0)), L'\0');
+  if (length > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+}  // namespace
+
+// ---- GdiCanvas
+
+void GdiCanvas::Attach(HDC dc) {
+  dc_ = dc;
+  originalPen_ = GetCurrentObject(dc, OBJ_PEN);
+  originalBrush_ = GetCurrentObject(dc, OBJ_BRUSH);
+  originalFont_ = GetCurrentObject(dc, OBJ_FONT);
+}
+
+void GdiCanvas::Detach() {
+  if (!dc_) return;
+  SelectObject(dc_, originalPen_);
+  SelectObject(dc_, originalBrush_);
+  SelectObject(dc_, originalFont_);
+  dc_ = nullptr;
+}
+
+void GdiCanvas::Realize() {
+  if (!pen_ || penMadeFor_ != penColor_) {
+    GdiObjectHandle pen(CreatePen(PS_SOLID, 1, penColor_));
+    SelectObject(dc_, pen.get());
+    pen_ = std::move(pen);  // the old pen is deleted once deselected
+    penMadeFor_ = penColor_;
+    ++objectsMade_;
+  }
+  SelectObject(dc_, pen_.get());
+
+  if (brushStyle_ == BrushStyle::Clear) {
+    SelectObject(dc_, GetStockObject(NULL_BRUSH));
+    SetBkMode(dc_, TRANSPARENT);
+  } else {
+    if (!brush_ || brushMadeFor_ != brushColor_) {
+      GdiObjectHandle brush(CreateSolidBrush(brushColor_));
+      SelectObject(dc_, brush.get());
+      brush_ = std::move(brush);
+      brushMadeFor_ = brushColor_;
+      ++objectsMade_;
+    }
+    SelectObject(dc_, brush_.get());
+    // A solid brush also paints the box behind a text.
+    SetBkColor(dc_, brushColor_);
+    SetBkMode(dc_, OPAQUE);
+  }
+
+  if (!font_ || fontMadeForName_ != fontName_ || fontMadeForSize_ != fontSize_) {
+    LOGFONTW lf{};
+    // Height 0 leaves the size to the font mapper.
+    lf.lfHeight = -MulDiv(fontSize_, GetDeviceCaps(dc_, LOGPIXELSY), 72);
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    const std::wstring face = FromAnsi(fontName_);
+    face.copy(lf.lfFaceName, LF_FACESIZE - 1);
+    GdiObjectHandle font(CreateFontIndirectW(&lf));
+    SelectObject(dc_, font.get());
+    font_ = std::move(font);
+    fontMadeForName_ = fontName_;
+    fontMadeForSize_ = fontSize_;
+    ++objectsMade_;
+  }
+  SelectObject(dc_, font_.get());
+  SetTextColor(dc_, fontColor_);
+}
+
+void GdiCanvas::Rectangle(int left, int top, int right, int bottom) {
+  Realize();
+  ::Rectangle(dc_, left, top, right, bottom);
+}
+
+void GdiCanvas::Ellipse(int left, int top, int right, int bottom) {
+  Realize();
+  ::Ellipse(dc_, left, top, right, bottom);
+}
+
+void GdiCanvas::Polygon(std::span<const Point> points) {
+  Realize();
+  const std::vector<POINT> pts = ToPoints(points);
+  ::Polygon(dc_, pts.data(), static_cast<int>(pts.size()));
+}
+
+void GdiCanvas::Polyline(std::span<const Point> points) {
+  Realize();
+  const std::vector<POINT> pts = ToPoints(points);
+  ::Polyline(dc_, pts.data(), static_cast<int>(pts.size()));
+}
+
+void GdiCanvas::TextOutAt(int x, int y, const std::wstring& text) {
+  Realize();
+  TextOutW(dc_, x, y, text.data(), static_cast<int>(text.size()));
+}
+
+SIZE GdiCanvas::Extent(const std::wstring& text) {
+  Realize();
+  SIZE size{};
+  GetTextExtentPoint32W(dc_, text.data(), static_cast<int>(text.size()), &size);
+  return size;
+}
+
+int GdiCanvas::TextWidth(const std::wstring& text) { return Extent(text).cx; }
+int GdiCanvas::TextHeight(const std::wstring& text) { return Extent(text).cy; }
+
+// ---- GdiBitmapCanvas
+
+GdiBitmapCanvas::GdiBitmapCanvas() : memoryDc_(CreateCompatibleDC(nullptr)) {
+  originalBitmap_ = GetCurrentObject(memoryDc_.get(), OBJ_BITMAP);
+  Attach(memoryDc_.get());
+}
+
+GdiBitmapCanvas::~GdiBitmapCanvas() {
+  Detach();
+  SelectObject(memoryDc_.get(), originalBitmap_);
+}
+
+void GdiBitmapCanvas::SetSize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == width_ && height == height_) return;
+  GdiObjectHandle bitmap;
+  if (width > 0 && height > 0) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap.reset(CreateDIBSection(memoryDc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  }
+  // A size the system cannot make leaves an empty layer.
+  if (!bitmap) width = height = 0;
+  SelectObject(memoryDc_.get(), bitmap ? bitmap.get() : originalBitmap_);
+  bitmap_ = std::move(bitmap);
+  width_ = width;
+  height_ = height;
+}
+
+void GdiBitmapCanvas::Assign(const LayerCanvas& source) {
+  const auto& from = dynamic_cast<const GdiBitmapCanvas&>(source);
+  SetSize(from.width_, from.height_);
+  BitBlt(memoryDc_.get(), 0, 0, width_, height_, from.memoryDc_.get(), 0, 0, SRCCOPY);
+}
+
+void GdiBitmapCanvas::PaintTo(HDC dc, int x, int y) const {
+  BitBlt(dc, x, y, width_, height_, memoryDc_.get(), 0, 0, SRCCOPY);
+}
+
+COLORREF GdiBitmapCanvas::Pixel(int x, int y) const { return GetPixel(memoryDc_.get(), x, y); }
+
+// ---- GdiRegions
+
+Region GdiRegions::Adopt(HRGN region) {
+  if (!region) return NoRegion;
+  ++live_;
+  return Region{reinterpret_cast<std::uintptr_t>(region)};
+}
+
+Region GdiRegions::CreateRectRgn(int left, int top, int right, int bottom) {
+  return Adopt(::CreateRectRgn(left, top, right, bottom));
+}
+
+Region GdiRegions::CreateEllipticRgn(int left, int top, int right, int bottom) {
+  return Adopt(::CreateEllipticRgn(left, top, right, bottom));
+}
+
+void GdiRegions::CombineOr(Region dest, Region source) {
+  CombineRgn(Handle(dest), Handle(dest), Handle(source), RGN_OR);
+}
+
+void GdiRegions::DeleteObject(Region region) {
+  if (region != NoRegion && ::DeleteObject(Handle(region))) --live_;
+}
+
+HRGN GdiRegions::HandOverToWindow(Region region) {
+  if (region != NoRegion) --live_;
+  return Handle(region);
+}
+
+// ---- GdiPathCanvas
+
+GdiPathCanvas::GdiPathCanvas(HWND window, GdiRegions& regions) : windowDc_(window), regions_(regions) {
+  Attach(windowDc_.get());
+}
+
+GdiPathCanvas::~GdiPathCanvas() { Detach(); }
+
+// Text drawn with a solid brush paints its whole box, so the whole box
+// belongs to the shape. Not every GDI puts the box into the path (Wine
+// records the glyphs only), so the canvas adds it to the region itself.
+void GdiPathCanvas::TextOutAt(int x, int y, const std::wstring& text) {
+  GdiCanvas::TextOutAt(x, y, text);
+  if (pathOpen_ && CurrentBrushStyle() == BrushStyle::Solid && !text.empty())
+    textBoxes_.push_back({x, y, x + TextWidth(text), y + TextHeight(text)});
+}
+
+void GdiPathCanvas::BeginPath() {
+  ::BeginPath(Dc());
+  pathOpen_ = true;
+  textBoxes_.clear();
+}
+
+void GdiPathCanvas::EndPath() {
+  ::EndPath(Dc());
+  pathOpen_ = false;
+}
+
+Region GdiPathCanvas::PathToRegion() {
+  HRGN outline = ::PathToRegion(Dc());
+  for (const RECT& box : textBoxes_) {
+    if (!outline) {
+      outline = CreateRectRgnIndirect(&box);
+      continue;
+    }
+    GdiObjectHandle boxRegion(CreateRectRgnIndirect(&box));
+    CombineRgn(outline, outline, static_cast<HRGN>(boxRegion.get()), RGN_OR);
+  }
+  textBoxes_.clear();
+  return regions_.Adopt(outline);
+}
+
+// ---- GdiRenderTarget
+
+GdiRenderTarget::GdiRenderTarget(std::function<HWND()> window) : window_(std::move(window)) {}
+
+GdiBitmapCanvas& GdiRenderTarget::Layer(std::unique_ptr<GdiBitmapCanvas>& layer) {
+  if (!layer) layer = std::make_unique<GdiBitmapCanvas>();
+  return *layer;
+}
+
+GdiPathCanvas& GdiRenderTarget::WindowCanvas() {
+  if (!path_) path_ = std::make_unique<GdiPathCanvas>(window_(), regions_);
+  return *path_;
+}
+
+RECT GdiRenderTarget::ClientRect() const {
+  RECT rect{};
+  GetClientRect(window_(), &rect);
+  return rect;
+}
+
+int GdiRenderTarget::ClientWidth() const { return ClientRect().right; }
+int GdiRenderTarget::ClientHeight() const { return ClientRect().bottom; }
+
+void GdiRenderTarget::SetWindowRgn(Region region, bool redraw) {
+  ::SetWindowRgn(window_(), regions_.HandOverToWindow(region), redraw);
+}
+
+void GdiRenderTarget::PaintScreen() {
+  // Nothing to show before the first rebuild or after the layers are freed.
+  if (screen_) screen_->PaintTo(WindowCanvas().Dc(), 0, 0);
+}
+
+void GdiRenderTarget::FreeBitmaps() {
+  face_.reset();
+  hands_.reset();
+  screen_.reset();
+  path_.reset();
+}

@@ -1,0 +1,195 @@
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "render/Canvas.h"
+#include "win/Handles.h"
+
+// The clock's canvases and regions over GDI.
+
+using GdiObjectHandle =
+    std::unique_ptr<std::remove_pointer_t<HGDIOBJ>, HandleDeleter<HGDIOBJ, DeleteObject>>;
+using MemoryDcHandle = std::unique_ptr<std::remove_pointer_t<HDC>, HandleDeleter<HDC, DeleteDC>>;
+
+// A window's DC from GetDC, given back with ReleaseDC.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  ~WindowDc() { ReleaseDC(window_, dc_); }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// The canvas state over a DC. Setters only record the state; a drawing
+// call selects a pen, brush and font made for it, and makes a new one only
+// when the state it was made for has changed, so repeating a drawing step
+// allocates nothing.
+class GdiCanvas : public virtual Canvas {
+ public:
+  void SetPenColor(Color color) override { penColor_ = color; }
+  void SetBrushColor(Color color) override { brushColor_ = color; }
+  void SetBrushStyle(BrushStyle style) override { brushStyle_ = style; }
+  void SetFontName(const std::string& name) override { fontName_ = name; }
+  void SetFontSize(int points) override { fontSize_ = points; }
+  void SetFontColor(Color color) override { fontColor_ = color; }
+
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void Ellipse(int left, int top, int right, int bottom) override;
+  void Polygon(std::span<const Point> points) override;
+  void Polyline(std::span<const Point> points) override;
+  void TextOutAt(int x, int y, const std::wstring& text) override;
+  int TextWidth(const std::wstring& text) override;
+  int TextHeight(const std::wstring& text) override;
+
+  HDC Dc() const { return dc_; }
+  BrushStyle CurrentBrushStyle() const { return brushStyle_; }
+  // Pens, brushes and fonts made so far.
+  int ObjectsMade() const { return objectsMade_; }
+
+ protected:
+  GdiCanvas() = default;
+  ~GdiCanvas() override = default;
+  // Starts drawing on `dc`, remembering its own pen, brush and font.
+  void Attach(HDC dc);
+  // Puts the DC's own objects back; the owner calls it before the DC goes,
+  // so that ours are no longer selected when they are deleted.
+  void Detach();
+
+ private:
+  void Realize();
+  SIZE Extent(const std::wstring& text);
+
+  HDC dc_ = nullptr;
+  HGDIOBJ originalPen_ = nullptr;
+  HGDIOBJ originalBrush_ = nullptr;
+  HGDIOBJ originalFont_ = nullptr;
+
+  Color penColor_ = 0x000000;
+  Color brushColor_ = 0xFFFFFF;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  std::string fontName_;
+  int fontSize_ = 0;
+  Color fontColor_ = 0x000000;
+
+  // The objects and the state each was made for.
+  GdiObjectHandle pen_;
+  Color penMadeFor_ = 0;
+  GdiObjectHandle brush_;
+  Color brushMadeFor_ = 0;
+  GdiObjectHandle font_;
+  std::string fontMadeForName_;
+  int fontMadeForSize_ = 0;
+  int objectsMade_ = 0;
+};
+
+// An off-screen 32-bit bitmap in a memory DC: one layer of the clock.
+class GdiBitmapCanvas final : public GdiCanvas, public LayerCanvas {
+ public:
+  GdiBitmapCanvas();
+  ~GdiBitmapCanvas() override;
+  GdiBitmapCanvas(const GdiBitmapCanvas&) = delete;
+  GdiBitmapCanvas& operator=(const GdiBitmapCanvas&) = delete;
+
+  void SetSize(int width, int height) override;
+  // The source must be a GdiBitmapCanvas too.
+  void Assign(const LayerCanvas& source) override;
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+
+  void PaintTo(HDC dc, int x, int y) const;
+  COLORREF Pixel(int x, int y) const;
+
+ private:
+  MemoryDcHandle memoryDc_;
+  GdiObjectHandle bitmap_;
+  HGDIOBJ originalBitmap_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// The regions of the clock, counted: Live() is the number of regions made
+// here or adopted and not yet deleted or handed to the window.
+class GdiRegions final : public RegionOps {
+ public:
+  Region CreateRectRgn(int left, int top, int right, int bottom) override;
+  Region CreateEllipticRgn(int left, int top, int right, int bottom) override;
+  void CombineOr(Region dest, Region source) override;
+  void DeleteObject(Region region) override;
+
+  // Takes over a region made by another call (PathToRegion).
+  Region Adopt(HRGN region);
+  // For SetWindowRgn: from here on the window system owns the region.
+  HRGN HandOverToWindow(Region region);
+  int Live() const { return live_; }
+
+  static HRGN Handle(Region region) { return reinterpret_cast<HRGN>(static_cast<std::uintptr_t>(region)); }
+
+ private:
+  int live_ = 0;
+};
+
+// The window's own canvas, for paths. It keeps the window's DC from its
+// making to its end, since a path lives in the DC between BeginPath and
+// PathToRegion and the canvas state lives on between brackets.
+class GdiPathCanvas final : public GdiCanvas, public PathCanvas {
+ public:
+  GdiPathCanvas(HWND window, GdiRegions& regions);
+  ~GdiPathCanvas() override;
+  GdiPathCanvas(const GdiPathCanvas&) = delete;
+  GdiPathCanvas& operator=(const GdiPathCanvas&) = delete;
+
+  void TextOutAt(int x, int y, const std::wstring& text) override;
+  void BeginPath() override;
+  void EndPath() override;
+  Region PathToRegion() override;
+
+ private:
+  WindowDc windowDc_;
+  GdiRegions& regions_;
+  bool pathOpen_ = false;
+  // Boxes of the texts drawn with a solid brush in the open path.
+  std::vector<RECT> textBoxes_;
+};
+
+// The main window's layers, canvas and regions. The window is made after
+// this object, so its handle is asked for when first needed; the
+// renderers run only once the window exists.
+class GdiRenderTarget final : public RenderTarget {
+ public:
+  explicit GdiRenderTarget(std::function<HWND()> window);
+
+  GdiBitmapCanvas& FaceBitmap() override { return Layer(face_); }
+  GdiBitmapCanvas& HandsBitmap() override { return Layer(hands_); }
+  GdiBitmapCanvas& ScreenBitmap() override { return Layer(screen_); }
+  GdiPathCanvas& WindowCanvas() override;
+  GdiRegions& Regions() override { return regions_; }
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetWindowRgn(Region region, bool redraw) override;
+  void PaintScreen() override;
+
+  // For the window's destruction: frees the three layers and gives back
+  // the window's DC. The regions stay until the renderer releases them.
+  void FreeBitmaps();
+
+ private:
+  static GdiBitmapCanvas& Layer(std::unique_ptr<GdiBitmapCanvas>& layer);
+  RECT ClientRect() const;
+
+  std::function<HWND()> window_;
+  GdiRegions regions_;
+  std::unique_ptr<GdiBitmapCanvas> face_;
+  std::unique_ptr<GdiBitmapCanvas> hands_;
+  std::unique_ptr<GdiBitmapCanvas> screen_;
+  std::unique_ptr<GdiPathCanvas> path_;
+};

@@ -1,0 +1,147 @@
+// The three redraw operations: who creates, deletes and hands over which
+// region, and what each operation redraws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "native/support/RenderFixture.h"
+
+namespace {
+
+std::string Id(Region region) { return std::to_string(static_cast<std::uintptr_t>(region)); }
+
+size_t IndexOf(const std::vector<std::string>& log, const std::string& line) {
+  return std::find(log.begin(), log.end(), line) - log.begin();
+}
+
+void ExpectWindowShapedByDialAndHands(const RenderFixture& f) {
+  const RecordingRegions& regions = f.target.regions;
+  EXPECT_EQ(regions.WindowRegion(), f.renderer.WindowRgn);
+  std::vector<Shape> shape = regions.ShapesOf(f.renderer.FaceRgn);
+  const auto& hands = regions.ShapesOf(f.renderer.HandsRgn);
+  shape.insert(shape.end(), hands.begin(), hands.end());
+  EXPECT_EQ(regions.ShapesOf(f.renderer.WindowRgn), shape);
+}
+
+TEST(RenderRebuild, FirstShowDeletesNoRegionAndShapesTheWindow) {
+  RenderFixture f;
+  f.renderer.FullRebuild(true);
+  EXPECT_TRUE(f.target.regions.Errors().empty());
+  EXPECT_EQ(f.target.regions.LiveOwned(), 2);
+  ExpectWindowShapedByDialAndHands(f);
+  EXPECT_FALSE(f.target.regions.IsEmpty(f.renderer.FaceRgn));
+  EXPECT_FALSE(f.target.regions.IsEmpty(f.renderer.HandsRgn));
+  EXPECT_EQ(f.target.log.lines.back(), "window.Paint");
+  EXPECT_EQ(f.target.painted.size(), f.target.screen.Content().size());
+}
+
+// F = full rebuild, H = hands rebuild, S = second only.
+class RebuildSequenceTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(RebuildSequenceTest, OneDialAndOneHandsRegionStayAlive) {
+  RenderFixture f;
+  f.renderer.FullRebuild(true);
+  for (const char* op = GetParam(); *op; ++op) {
+    SCOPED_TRACE(std::string("after ") + *op);
+    switch (*op) {
+      case 'F': f.renderer.FullRebuild(false); break;
+      case 'H': f.renderer.HandsRebuild(); break;
+      case 'S': f.renderer.SecondOnly(); break;
+    }
+    // Besides these two only the window's own region exists; the window
+    // deleted each region it replaced.
+    EXPECT_EQ(f.target.regions.LiveOwned(), 2);
+    EXPECT_TRUE(f.target.regions.Errors().empty()) << f.target.regions.Errors()[0];
+    ExpectWindowShapedByDialAndHands(f);
+  }
+  EXPECT_EQ(f.target.path.strayDrawings, 0);
+
+  f.renderer.ReleaseRegions();
+  EXPECT_EQ(f.target.regions.LiveOwned(), 0);
+  EXPECT_EQ(f.target.regions.WindowRegion(), NoRegion);
+  EXPECT_TRUE(f.target.regions.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, RebuildSequenceTest,
+                         testing::Values("", "F", "FF", "H", "HH", "FHFH", "SHSFSS", "HHFFHSF"),
+                         [](const auto& info) { return "FirstShowThen" + std::string(info.param); });
+
+TEST(RenderRebuild, FullRebuildOrder) {
+  RenderFixture f;
+  f.renderer.FullRebuild(true);
+  const Region oldFace = f.renderer.FaceRgn;
+  const Region oldHands = f.renderer.HandsRgn;
+  f.target.log.lines.clear();
+  f.renderer.FullRebuild(false);
+
+  const auto& log = f.target.log.lines;
+  const std::string window = Id(f.renderer.WindowRgn);
+  EXPECT_EQ(log.front(), "rgn.CreateRectRgn " + window);
+  const size_t steps[] = {
+      IndexOf(log, "rgn.Delete " + Id(oldFace)),
+      IndexOf(log, "face.SetSize 200 200"),
+      IndexOf(log, "rgn.Combine " + window + " " + Id(f.renderer.FaceRgn)),
+      IndexOf(log, "rgn.Delete " + Id(oldHands)),
+      IndexOf(log, "hands.Assign"),
+      IndexOf(log, "rgn.Combine " + window + " " + Id(f.renderer.HandsRgn)),
+      IndexOf(log, "screen.Assign"),
+      IndexOf(log, "window.SetWindowRgn " + window + " redraw"),
+      IndexOf(log, "window.Paint"),
+  };
+  EXPECT_LT(steps[std::size(steps) - 1], log.size());
+  for (size_t i = 1; i < std::size(steps); ++i) EXPECT_LT(steps[i - 1], steps[i]) << i;
+}
+
+TEST(RenderRebuild, HandsRebuildKeepsTheDial) {
+  RenderFixture f;
+  f.SetTime(10, 8, 59);
+  f.renderer.FullRebuild(true);
+  const Region face = f.renderer.FaceRgn;
+  const auto dial = f.target.face.Content().size();
+  f.target.log.lines.clear();
+  f.SetTime(10, 9, 0);
+  f.renderer.HandsRebuild();
+
+  EXPECT_EQ(f.renderer.FaceRgn, face);
+  EXPECT_EQ(f.target.face.Content().size(), dial);
+  for (const std::string& line : f.target.log.lines) EXPECT_NE(line.rfind("face.", 0), 0u) << line;
+  EXPECT_EQ(f.time.Min, 9);
+  ExpectWindowShapedByDialAndHands(f);
+}
+
+TEST(RenderRebuild, SecondOnlyLeavesTheWindowShapeAlone) {
+  RenderFixture f;
+  f.renderer.FullRebuild(true);
+  f.target.log.lines.clear();
+  f.time.Sec = 42;
+  f.renderer.SecondOnly();
+  for (const std::string& line : f.target.log.lines) {
+    EXPECT_NE(line.rfind("rgn.", 0), 0u) << line;
+    EXPECT_NE(line.rfind("window.SetWindowRgn", 0), 0u) << line;
+  }
+  EXPECT_EQ(f.target.log.lines.back(), "window.Paint");
+}
+
+TEST(RenderRebuild, NothingVisibleGivesTheWindowAnEmptyShape) {
+  ClockSettings look = NothingVisible();
+  look.ByouVisible = true;
+  RenderFixture f(look);
+  f.renderer.FullRebuild(true);
+  EXPECT_TRUE(f.target.regions.IsEmpty(f.renderer.WindowRgn));
+  // The marker is drawn, but outside every region, so nothing shows.
+  EXPECT_EQ(f.target.screen.Content().back().op, "Polygon");
+}
+
+TEST(RenderRebuild, TimeFieldsHoldTheCurrentTimeAfterTheAlarmMarkers) {
+  RenderFixture f;
+  f.settings.AlarmEnable[0] = true;
+  f.settings.AlarmTime[0] = EncodeTime(9, 30, 15, 0);
+  f.SetTime(10, 8, 5);
+  f.renderer.FullRebuild(true);
+  EXPECT_EQ(f.time.Hour, 10);
+  EXPECT_EQ(f.time.Min, 8);
+  EXPECT_EQ(f.time.Sec, 5);
+}
+
+}  // namespace
