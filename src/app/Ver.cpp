@@ -1,0 +1,83 @@
+#include "app/Ver.h"
+
+#include "app/Version.h"
+#include "win/Application.h"
+
+TVerForm* VerForm = nullptr;
+
+namespace {
+
+const TButton::Spec kBitBtn1{.bounds = {152, 52, 60, 25},
+                             .caption = L"OK",
+                             .font = kWindowFont,
+                             .id = IDOK,
+                             .isDefault = true};
+const TLabel::Spec kLabel1{.bounds = {43, 2, 165, 33},
+                           .caption = L"Quorvel",
+                           .font = {.height = -32, .bold = true, .color = clNavy}};
+const TLabel::Spec kLabel2{
+    .bounds = {8, 37, 163, 12}, .caption = L"フリーソフト・無保証です", .font = kWindowFont};
+const TLabel::Spec kVerLabel{
+    .bounds = {8, 53, 45, 12}, .caption = L"VerLabel", .font = kWindowFont, .autoSize = true};
+
+}  // namespace
+
+TVerForm::~TVerForm() {
+  // The window goes before the fonts and icon it draws with.
+  Destroy();
+  if (VerForm == this) VerForm = nullptr;
+}
+
+void TVerForm::CreateParams(FormParams& params) {
+  params.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  params.exStyle = WS_EX_DLGMODALFRAME;
+  params.caption = L"バージョン";
+  params.clientWidth = 221;
+  params.clientHeight = 80;
+  params.position = FormPosition::ScreenCenter;
+  params.background = GetSysColorBrush(COLOR_BTNFACE);
+}
+
+LRESULT TVerForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      if (HBRUSH brush =
+              ControlColors(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam),
+                            GetSysColorBrush(COLOR_BTNFACE))) {
+        return reinterpret_cast<LRESULT>(brush);
+      }
+      break;
+    case WM_ACTIVATE:
+      // The OK button is the only stop in the tab order: it takes the focus.
+      if (LOWORD(wParam) != WA_INACTIVE) {
+        SetFocus(BitBtn1.Handle());
+        return 0;
+      }
+      break;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == BitBtn1.Id()) {
+        BitBtn1Click(this);
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return TForm::Dispatch(msg, wParam, lParam);
+}
+
+void TVerForm::FormCreate(TObject*) {
+  SetDialogKeys(true);
+  BitBtn1.Create(Handle(), kBitBtn1);
+  Image1.Create(Handle(), 6, 2);
+  Label1.Create(Handle(), kLabel1);
+  Label2.Create(Handle(), kLabel2);
+  VerLabel.Create(Handle(), kVerLabel);
+  VerLabel.SetCaption(VersionText);
+  Image1.SetIcon(FormIcon(Application->MainForm()));
+}
+
+void TVerForm::BitBtn1Click(TObject*) { Close(); }
+
+void TVerForm::FormClose(TObject*, CloseAction& Action) { Action = CloseAction::Free; }
