@@ -1,0 +1,170 @@
+#include "events/Message.h"
+
+#include <windowsx.h>
+
+#include "base/DateTime.h"
+#include "win/Locale.h"
+#include "win/SystemClock.h"
+
+TMessageForm* MessageForm = nullptr;
+
+namespace {
+
+constexpr wchar_t kFontName[] = L"ＭＳ ゴシック";
+constexpr int kTimePoints = 65;
+constexpr int kClickPoints = 18;
+
+const SystemClock& MachineClock() {
+  static const SystemClock clock;
+  return clock;
+}
+
+// A window's device context, given back on exit.
+class WindowDC {
+ public:
+  explicit WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
+  ~WindowDC() { ReleaseDC(window_, dc_); }
+  WindowDC(const WindowDC&) = delete;
+  WindowDC& operator=(const WindowDC&) = delete;
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// An object selected into a device context until the end of the scope.
+class Selection {
+ public:
+  Selection(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
+  ~Selection() { SelectObject(dc_, old_); }
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+// The window's font, italic, at a size in points for the context's resolution.
+FontHandle MessageFont(HDC dc, int points) {
+  const int height = -MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), 72);
+  return FontHandle(CreateFontW(height, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_DONTCARE, kFontName));
+}
+
+void TextOutLine(HDC dc, int x, int y, const std::wstring& text) {
+  TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+TMessageForm::TMessageForm(bool& messageShowing) : TMessageForm(messageShowing, MachineClock()) {}
+
+TMessageForm::TMessageForm(bool& messageShowing, const ClockSource& clock)
+    : messageShowing_(messageShowing), clock_(clock) {
+  Timer1.SetOnTimer([this](TObject* s) { Timer1Timer(s); });
+}
+
+TMessageForm::~TMessageForm() {
+  // The window goes before the brush it is painted with.
+  Destroy();
+  if (MessageForm == this) MessageForm = nullptr;
+}
+
+void TMessageForm::CreateParams(FormParams& params) {
+  params.style = WS_POPUP;
+  params.exStyle = WS_EX_TOPMOST;
+  params.caption = L"MessageForm";
+  params.clientWidth = 580;
+  params.clientHeight = 116;
+  params.position = FormPosition::ScreenCenter;
+  params.visible = true;
+}
+
+LRESULT TMessageForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_ERASEBKGND: {
+      // The window shows nothing but its colour inside its shape.
+      RECT r;
+      GetClientRect(Handle(), &r);
+      FillRect(reinterpret_cast<HDC>(wParam), &r, background_.get());
+      return 1;
+    }
+    case WM_LBUTTONDOWN:
+      pressed_ = true;
+      SetCapture(Handle());
+      return 0;
+    case WM_LBUTTONUP: {
+      // A click is a press and a release both on the window.
+      const bool click = pressed_;
+      pressed_ = false;
+      ReleaseCapture();
+      RECT r;
+      GetClientRect(Handle(), &r);
+      if (click && PtInRect(&r, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) {
+        FormClick(this);
+      }
+      return 0;
+    }
+    default:
+      break;
+  }
+  return TForm::Dispatch(msg, wParam, lParam);
+}
+
+void TMessageForm::FormCreate(TObject*) {
+  TimeText = FormatDateTime(kMessageTimePattern, clock_.Now(), ReadUserLocale());
+  messageShowing_ = true;
+  BuildShape();
+}
+
+void TMessageForm::FormShow(TObject*) {
+  BuildShape();
+  Timer1.SetEnabled(true);
+}
+
+void TMessageForm::BuildShape() {
+  // The text is never painted: it only outlines the window, which shows its
+  // colour inside. The first line lies on a clear background, the second on
+  // an opaque one.
+  const WindowDC dc(Handle());
+  const FontHandle timeFont = MessageFont(dc.Get(), kTimePoints);
+  const FontHandle clickFont = MessageFont(dc.Get(), kClickPoints);
+  BeginPath(dc.Get());
+  {
+    const Selection font(dc.Get(), timeFont.get());
+    SetBkMode(dc.Get(), TRANSPARENT);
+    TextOutLine(dc.Get(), 1, 1, TimeText);
+    SIZE w{};
+    GetTextExtentPoint32W(dc.Get(), L"W", 1, &w);
+    LineHeight = w.cy;
+  }
+  {
+    const Selection font(dc.Get(), clickFont.get());
+    SetBkMode(dc.Get(), OPAQUE);
+    TextOutLine(dc.Get(), 1, LineHeight, kMessageClickLine);
+  }
+  EndPath(dc.Get());
+  GdiHandle<HRGN> TextRgn(PathToRegion(dc.Get()));
+  // Handed over: the window system owns the region from here on.
+  SetWindowRgn(Handle(), TextRgn.release(), TRUE);
+}
+
+void TMessageForm::Timer1Timer(TObject*) {
+  const bool last = flash_.Step();
+  background_.reset(CreateSolidBrush(flash_.CurrentColor()));
+  InvalidateRect(Handle(), nullptr, TRUE);
+  if (last) Close();
+}
+
+void TMessageForm::FormClick(TObject*) { Close(); }
+
+void TMessageForm::FormClose(TObject*, CloseAction& Action) {
+  messageShowing_ = false;
+  // A closed window takes no more colour steps while its release waits.
+  Timer1.SetEnabled(false);
+  SetWindowRgn(Handle(), nullptr, FALSE);
+  Action = CloseAction::Free;
+}

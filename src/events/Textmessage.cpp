@@ -1,0 +1,85 @@
+#include "events/Textmessage.h"
+
+#include "events/MessageFile.h"
+#include "win/AnsiText.h"
+
+TTextMessageForm* TextMessageForm = nullptr;
+
+namespace {
+
+const TMemo::Spec kMemo{.bounds = {0, 0, 344, 69},
+                        .font = {.name = L"ＭＳ ゴシック", .height = -16}};
+const TButton::Spec kBitBtn1{
+    .bounds = {266, 75, 75, 25}, .caption = L"OK", .font = {}, .id = IDOK, .isDefault = true};
+
+}  // namespace
+
+TTextMessageForm::~TTextMessageForm() {
+  // The window goes before the fonts its controls draw with.
+  Destroy();
+  if (TextMessageForm == this) TextMessageForm = nullptr;
+}
+
+void TTextMessageForm::CreateParams(FormParams& params) {
+  params.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  params.exStyle = WS_EX_DLGMODALFRAME;
+  params.caption = L"メッセージ";
+  params.clientWidth = 344;
+  params.clientHeight = 102;
+  params.position = FormPosition::ScreenCenter;
+  params.background = GetSysColorBrush(COLOR_BTNFACE);
+}
+
+LRESULT TTextMessageForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_CTLCOLORBTN:
+      if (HBRUSH brush = ControlColors(reinterpret_cast<HWND>(lParam),
+                                       reinterpret_cast<HDC>(wParam),
+                                       GetSysColorBrush(COLOR_BTNFACE))) {
+        return reinterpret_cast<LRESULT>(brush);
+      }
+      break;
+    case WM_ACTIVATE:
+      // The memo is first in the tab order: it takes the focus.
+      if (LOWORD(wParam) != WA_INACTIVE) {
+        SetFocus(Memo.Handle());
+        return 0;
+      }
+      break;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == BitBtn1.Id() && HIWORD(wParam) == BN_CLICKED) {
+        BitBtn1Click(this);
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return TForm::Dispatch(msg, wParam, lParam);
+}
+
+void TTextMessageForm::FormCreate(TObject*) {
+  SetDialogKeys(true);
+  Memo.Create(Handle(), kMemo);
+  BitBtn1.Create(Handle(), kBitBtn1);
+}
+
+void TTextMessageForm::BitBtn1Click(TObject*) { Close(); }
+
+void TTextMessageForm::FormClose(TObject*, CloseAction& Action) { Action = CloseAction::Free; }
+
+TTextMessageForm* ShowTextMessageWindow(const std::wstring& text) {
+  auto* form = new TTextMessageForm();
+  TextMessageForm = form;
+  form->Create();
+  form->Memo.SetText(text);
+  form->Show();
+  return form;
+}
+
+std::wstring OpenTextMessageWindow(const std::wstring& exePath) {
+  const MessageFileText file = ReadMessageFile(MessageFilePath(exePath));
+  if (!file.error.empty()) return file.error;
+  ShowTextMessageWindow(AnsiToWide(MemoText(file.lines)));
+  return {};
+}

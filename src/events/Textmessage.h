@@ -1,0 +1,39 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "win/Controls.h"
+#include "win/Form.h"
+#include "win/Memo.h"
+
+// The alarm's text message window: the lines of "Message.txt" in an
+// editable memo and an OK button. Any number may be open; each one closes
+// and releases only itself. Edits in the memo are not saved.
+class TTextMessageForm : public TForm {
+ public:
+  ~TTextMessageForm() override;
+  void BitBtn1Click(TObject* Sender);
+
+  // Components, in the order the window declares them.
+  TMemo Memo;
+  TButton BitBtn1;
+
+ protected:
+  void CreateParams(FormParams& params) override;
+  LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  void FormCreate(TObject* Sender) override;
+  void FormClose(TObject* Sender, CloseAction& Action) override;
+};
+
+// The text message window opened last; null once it is gone.
+extern TTextMessageForm* TextMessageForm;
+
+// Opens a new text message window with `text` (lines joined by CR LF) and
+// stores it in TextMessageForm.
+TTextMessageForm* ShowTextMessageWindow(const std::wstring& text);
+
+// Opens a text message window with the lines of "Message.txt" in the folder
+// of `exePath`. Returns an empty text when the window is shown; otherwise
+// the message for the user, and no window is made.
+std::wstring OpenTextMessageWindow(const std::wstring& exePath);
