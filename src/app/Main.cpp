@@ -6,10 +6,15 @@
 #include "app/Ver.h"
 #include "app/Version.h"
 #include "win/Application.h"
+#include "win/Locale.h"
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm() {
+TMainForm::TMainForm()
+    : Locale(ReadUserLocale()),
+      Layers([this] { return Handle(); }),
+      Renderer(ClockSettings, Time, Clock, Locale, Layers),
+      Tick(Events, Session, Clock, ClockSettings, Locale, Time) {
   for (TMenuItem* item : {&Tray, &TemaeCheck, &Kousin, &NonMove, &Custom, &N4, &LogOff, &Reboot,
                           &ExitWindow, &N3, &Version, &Exit}) {
     PopupMenu1.Add(item);
@@ -72,8 +77,17 @@ void TMainForm::FormShow(TObject* Sender) {
 void TMainForm::ApplyZOrder() {
   TemaeCheck.SetChecked(ClockSettings.Temae);
   HWND insertAfter = ClockSettings.Temae ? HWND_TOPMOST : HWND_BOTTOM;
-  // The application window owns the clock, so the clock follows it.
-  SetWindowPos(Application->Handle(), insertAfter, 0, 0, ClockWidth(), ClockHeight(), SWP_NOMOVE);
+  const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  // The application window owns the clock, so the clock follows it. Wine
+  // gives owned windows the owner's topmost state but, going behind, takes
+  // it from neither, and keeps an owned window just above its owner: so
+  // the owner goes behind first, then the clock leaves the topmost band
+  // and is placed itself.
+  if (!ClockSettings.Temae) SetWindowPos(Application->Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+  SetWindowPos(Application->Handle(), insertAfter, 0, 0, Renderer.ClockWidth, Renderer.ClockHeight,
+               SWP_NOMOVE | SWP_NOACTIVATE);
+  if (!ClockSettings.Temae) SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+  SetWindowPos(Handle(), insertAfter, 0, 0, 0, 0, flags);
 }
 
 void TMainForm::FormPaint(TObject*) {
@@ -83,16 +97,19 @@ void TMainForm::FormPaint(TObject*) {
     Hide();
   } else {
     Tray.SetChecked(false);
-    Show();
+    // Showing raises the window within its band. A clock kept behind other
+    // windows is not raised again by every repaint, or it would never stay
+    // behind for longer than a minute.
+    if (ClockSettings.Temae || !Visible()) Show();
   }
 }
 
 void TMainForm::FormClose(TObject*, CloseAction&) { SaveSettings(); }
 
 void TMainForm::FormDestroy(TObject*) {
-  ReleaseLayers();
+  Layers.FreeBitmaps();
   UpdateTrayIcon(NIM_DELETE);
-  ReleaseRegions();
+  Renderer.ReleaseRegions();
 }
 
 LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -6,7 +6,14 @@
 
 #include "base/ClockTime.h"
 #include "base/LocaleData.h"
+#include "events/ClockTick.h"
+#include "events/MainFormEvents.h"
+#include "events/WindowEffects.h"
+#include "render/ClockRenderer.h"
 #include "settings/ClockSettings.h"
+#include "win/GdiCanvas.h"
+#include "win/SystemClock.h"
+#include "win/WindowsSession.h"
 #include "win/Form.h"
 #include "win/Handles.h"
 #include "win/PopupMenu.h"
@@ -42,8 +49,13 @@ class TMainForm : public TForm {
   void DrawSecond(TObject* Sender);
   void PaintScreen();
 
-  // The one-second tick (events/MainFormTick.cpp).
+  // Time events (events/MainFormEvents.cpp).
   void Timer1Timer(TObject* Sender);
+  void ShakeWindow(TObject* Sender, int Count);
+  void StretchWindow(TObject* Sender, int Count);
+  void LogOffClick(TObject* Sender);
+  void RebootClick(TObject* Sender);
+  void ExitWindowClick(TObject* Sender);
 
   bool UpdateTrayIcon(DWORD message);
   void ApplyMoveCursor();
@@ -57,6 +69,18 @@ class TMainForm : public TForm {
   bool FirstShow = false;
   bool MessageShowing = false;
 
+  // The user's locale and clock, read from Windows.
+  LocaleData Locale;
+  SystemClock Clock;
+  // The three layers, the window canvas and the regions, and the renderers
+  // that draw into them.
+  GdiRenderTarget Layers;
+  ClockRenderer Renderer;
+  MainFormEvents Events{*this};
+  WindowsSession Session;
+  CrtRandom Random;
+  ClockTick Tick;
+
   HICON IconImage() const { return iconImage_.get(); }
 
   // Components, in the order the window declares them.
@@ -65,9 +89,9 @@ class TMainForm : public TForm {
   TTimer Timer1{1000, true};
   TMenuItem Version{L"バージョン", [this](TObject* s) { VersionClick(s); }};
   TMenuItem N3{L"-", nullptr};
-  TMenuItem ExitWindow{L"Windowsの終了", nullptr};
-  TMenuItem Reboot{L"Windowsの再起動", nullptr};
-  TMenuItem LogOff{L"Windowsのログオフ", nullptr};
+  TMenuItem ExitWindow{L"Windowsの終了", [this](TObject* s) { ExitWindowClick(s); }};
+  TMenuItem Reboot{L"Windowsの再起動", [this](TObject* s) { RebootClick(s); }};
+  TMenuItem LogOff{L"Windowsのログオフ", [this](TObject* s) { LogOffClick(s); }};
   TMenuItem N4{L"-", nullptr};
   TMenuItem Custom{L"設定", nullptr};
   TMenuItem NonMove{L"現在位置に固定", [this](TObject* s) { NonMoveClick(s); }};

@@ -122,3 +122,7 @@ LRESULT CALLBACK TApplication::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LP
   }
   return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
+
+void ShowMessage(const std::wstring& text) {
+  MessageBoxW(Application->Handle(), text.c_str(), Application->Title().c_str(), MB_OK);
+}

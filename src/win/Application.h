@@ -66,3 +66,6 @@ class TApplication {
 };
 
 extern TApplication* Application;
+
+// The simple message box: the application title as caption, an OK button.
+void ShowMessage(const std::wstring& text);

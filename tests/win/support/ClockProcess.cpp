@@ -1,5 +1,6 @@
 #include "win/support/ClockProcess.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -17,7 +18,7 @@ BOOL CALLBACK FindClockWindow(HWND hwnd, LPARAM lp) {
   GetWindowThreadProcessId(hwnd, &pid);
   wchar_t caption[64] = {};
   GetWindowTextW(hwnd, caption, 64);
-  if (pid == d->pid && IsWindowVisible(hwnd) && std::wstring(caption) == L"MainForm") {
+  if (pid == d->pid && std::wstring(caption) == L"MainForm") {
     d->found = hwnd;
     return FALSE;
   }
@@ -60,11 +61,11 @@ ClockProcess::~ClockProcess() {
 std::wstring ClockProcess::IniPath() const { return folder_ + L"\\quorvel.ini"; }
 
 void ClockProcess::WriteIni(const std::string& bytes) const {
-  std::ofstream(IniPath(), std::ios::binary) << bytes;
+  std::ofstream(std::filesystem::path(IniPath()), std::ios::binary) << bytes;
 }
 
 std::string ClockProcess::ReadIni() const {
-  std::ifstream in(IniPath(), std::ios::binary);
+  std::ifstream in(std::filesystem::path(IniPath()), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -80,6 +81,8 @@ HWND ClockProcess::Start(DWORD timeoutMs) {
                       folder_.c_str(), &si, &pi_)) {
     return nullptr;
   }
+  // Idle means the first show is over and the message loop runs.
+  WaitForInputIdle(pi_.hProcess, timeoutMs);
   for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
     FindData d{pi_.dwProcessId, nullptr};
     EnumWindows(FindClockWindow, reinterpret_cast<LPARAM>(&d));

@@ -20,7 +20,8 @@ class ClockProcess {
   std::string ReadIni() const;
   bool IniExists() const;
 
-  // Starts the program and waits until its clock window is shown.
+  // Starts the program and waits until its message loop runs; returns the
+  // clock window, shown or hidden to the tray.
   HWND Start(DWORD timeoutMs = 20000);
   HWND Window() const { return window_; }
   // Closes the clock as the exit command does and waits for the process.

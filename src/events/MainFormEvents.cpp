@@ -1,0 +1,78 @@
+#include "events/MainFormEvents.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#include "app/Main.h"
+#include "events/Message.h"
+#include "events/Textmessage.h"
+#include "win/Application.h"
+
+bool MainFormEvents::MessageShowing() const { return form_.MessageShowing; }
+
+void MainFormEvents::OpenMessageWindow() {
+  MessageForm = new TMessageForm(form_.MessageShowing);
+  MessageForm->Create();
+  MessageForm->Show();
+}
+
+void MainFormEvents::SetHint(const std::wstring& hint) { form_.SetHint(hint); }
+void MainFormEvents::FullRebuild() { form_.Renderer.FullRebuild(false); }
+void MainFormEvents::HandsRebuild() { form_.Renderer.HandsRebuild(); }
+void MainFormEvents::SecondOnly() { form_.Renderer.SecondOnly(); }
+void MainFormEvents::Paint() { form_.PaintScreen(); }
+
+void MainFormEvents::SetTimerEnabled(bool enabled) { form_.Timer1.SetEnabled(enabled); }
+
+std::wstring MainFormEvents::OpenTextMessageWindow() {
+  wchar_t exe[MAX_PATH];
+  GetModuleFileNameW(nullptr, exe, MAX_PATH);
+  return ::OpenTextMessageWindow(exe);
+}
+
+void MainFormEvents::ShowError(const std::wstring& text) {
+  MessageBoxW(Application->Handle(), text.c_str(), Application->Title().c_str(),
+              MB_OK | MB_ICONSTOP);
+}
+
+void MainFormEvents::ProcessMessages() { Application->ProcessMessages(); }
+
+void MainFormEvents::PlayWave(const std::string& ansiPath) {
+  sndPlaySoundA(ansiPath.c_str(), SND_ASYNC);
+}
+
+void MainFormEvents::Pause(unsigned milliseconds) { Sleep(milliseconds); }
+void MainFormEvents::ShakeWindow(int count) { form_.ShakeWindow(nullptr, count); }
+void MainFormEvents::StretchWindow(int count) { form_.StretchWindow(nullptr, count); }
+
+bool MainFormEvents::AskOkCancel(const std::wstring& text, const std::wstring& caption) {
+  return MessageBoxW(Application->Handle(), text.c_str(), caption.c_str(), MB_OKCANCEL) != IDCANCEL;
+}
+
+void MainFormEvents::CloseMainWindow() { form_.Close(); }
+
+int MainFormEvents::Top() const { return form_.Top(); }
+int MainFormEvents::Left() const { return form_.Left(); }
+void MainFormEvents::SetTop(int top) { form_.SetTop(top); }
+void MainFormEvents::SetLeft(int left) { form_.SetLeft(left); }
+int MainFormEvents::ClockWidth() const { return form_.Renderer.ClockWidth; }
+int MainFormEvents::ClientWidth() const { return form_.ClientWidth(); }
+void MainFormEvents::SetClientWidth(int width) { form_.SetClientWidth(width); }
+void MainFormEvents::SetClientHeight(int height) { form_.SetClientHeight(height); }
+void MainFormEvents::FormShow() { form_.FormShow(nullptr); }
+
+// The main window's own time-event members.
+
+void TMainForm::Timer1Timer(TObject*) { Tick.Timer1Timer(); }
+
+void TMainForm::ShakeWindow(TObject*, int Count) { ::ShakeWindow(Events, Random, Count); }
+
+void TMainForm::StretchWindow(TObject*, int Count) { ::StretchWindow(Events, Random, Count); }
+
+void TMainForm::LogOffClick(TObject*) { RunSessionCommand(SessionEnding::LogOff, Events, Session); }
+
+void TMainForm::RebootClick(TObject*) { RunSessionCommand(SessionEnding::Reboot, Events, Session); }
+
+void TMainForm::ExitWindowClick(TObject*) {
+  RunSessionCommand(SessionEnding::Shutdown, Events, Session);
+}

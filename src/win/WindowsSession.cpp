@@ -1,0 +1,35 @@
+#include "win/WindowsSession.h"
+
+#include <windows.h>
+
+#include "win/Handles.h"
+
+namespace {
+
+// Windows refuses to shut down or restart for a process that has not
+// enabled the shutdown privilege. AdjustTokenPrivileges succeeds even when
+// the privilege was not granted; only the last error tells.
+bool EnableShutdownPrivilege() {
+  HANDLE raw = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &raw)) {
+    return false;
+  }
+  KernelHandle token(raw);
+  TOKEN_PRIVILEGES tp{};
+  tp.PrivilegeCount = 1;
+  tp.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+  if (!LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &tp.Privileges[0].Luid)) return false;
+  return AdjustTokenPrivileges(token.get(), FALSE, &tp, 0, nullptr, nullptr) &&
+         GetLastError() != ERROR_NOT_ALL_ASSIGNED;
+}
+
+}  // namespace
+
+void WindowsSession::EndSession(uint32_t exitWindowsFlags) {
+  bool privileged = EnableShutdownPrivilege();
+  if (ExitWindowsEx(exitWindowsFlags, 1)) return;
+  // The clock has already closed; say why nothing else happens.
+  const wchar_t* text = privileged ? L"Windowsを終了できませんでした。"
+                                   : L"Windowsを終了する権限がありません。";
+  MessageBoxW(nullptr, text, L"Quorvel", MB_OK | MB_ICONSTOP);
+}

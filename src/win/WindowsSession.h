@@ -1,0 +1,8 @@
+#pragma once
+#include "events/Session.h"
+
+// Ends the Windows session for real: shut down, restart or log off.
+class WindowsSession final : public SessionControl {
+ public:
+  void EndSession(uint32_t exitWindowsFlags) override;
+};
