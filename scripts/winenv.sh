@@ -7,9 +7,14 @@ quorvel_start_display() {
   Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   QUORVEL_XVFB_PID=$!
   export DISPLAY=":$n"
-  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-  # A desktop colour that shows what lies outside the clock's window region.
-  xsetroot -solid '#ff00ff'
+  # A desktop colour that shows what lies outside the clock's window
+  # region; setting it also tells that the server accepts clients.
+  for _ in $(seq 100); do
+    xsetroot -solid '#ff00ff' 2>/dev/null && return
+    sleep 0.1
+  done
+  echo "Xvfb did not start on $DISPLAY" >&2
+  return 1
 }
 
 quorvel_start_wine() {
@@ -19,7 +24,8 @@ quorvel_start_wine() {
     mkdir -p "$WINEPREFIX"
     /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
   fi
-  /usr/lib/wine/wineserver -p
+  # The persistent server must not hold this script's output open.
+  /usr/lib/wine/wineserver -p >/dev/null 2>&1 </dev/null
 }
 
 quorvel_stop_all() {

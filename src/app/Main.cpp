@@ -1,7 +1,5 @@
 #include "app/Main.h"
 
-#include <windowsx.h>
-
 #include "app/Open.h"
 #include "app/Ver.h"
 #include "app/Version.h"
@@ -128,7 +126,7 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (msg == taskbarCreatedMessage_ && msg != 0) {
         // The shell restarted and forgot the icon; a clock hidden to the
         // tray could never come back without it.
-        if (!UpdateTrayIcon(NIM_ADD)) UpdateTrayIcon(NIM_MODIFY);
+        UpdateTrayIcon(NIM_ADD);
         UpdateTrayIcon(NIM_MODIFY);
         return 0;
       }

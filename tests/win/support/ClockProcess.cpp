@@ -76,7 +76,8 @@ bool ClockProcess::IniExists() const {
 HWND ClockProcess::Start(DWORD timeoutMs) {
   std::wstring exe = folder_ + L"\\quorvel.exe";
   std::wstring cmd = L"\"" + exe + L"\"";
-  STARTUPINFOW si{sizeof si};
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
   if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder_.c_str(), &si, &pi_)) {
     return nullptr;

@@ -3,7 +3,8 @@
 void Xdotool(const std::string& args) {
   std::string cmd = "Z:\\usr\\bin\\xdotool " + args;
   std::wstring wcmd(cmd.begin(), cmd.end());
-  STARTUPINFOW si{sizeof si};
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
   if (!CreateProcessW(nullptr, wcmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                       &pi)) {
