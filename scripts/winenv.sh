@@ -23,9 +23,12 @@ quorvel_start_wine() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
+    # wineboot's server lingers; a persistent one can start only after it.
+    /usr/lib/wine/wineserver -w
   fi
   # The persistent server must not hold this script's output open.
-  /usr/lib/wine/wineserver -p >/dev/null 2>&1 </dev/null
+  /usr/lib/wine/wineserver -p >/dev/null 2>&1 </dev/null ||
+    echo "a wineserver already runs for $WINEPREFIX; using it" >&2
 }
 
 quorvel_stop_all() {

@@ -240,7 +240,9 @@ TEST_F(MessageWindowTest, FlashesAndClosesAtThe151stStep) {
   SendMessageW(timer, WM_TIMER, 1, 0);
   EXPECT_FALSE(messageShowing_);
   EXPECT_EQ(nullptr, RegionOf(w)) << "the shape stays after closing";
-  Pump(100);
+  // Wine takes a while to destroy windows on a display without a window
+  // manager.
+  for (int i = 0; i < 50 && (IsWindow(w) || FlashTimerWindow()); ++i) Pump(100);
   EXPECT_FALSE(IsWindow(w));
   EXPECT_EQ(nullptr, MessageForm);
   EXPECT_EQ(nullptr, FlashTimerWindow());
