@@ -35,15 +35,6 @@ void TOpenForm::CreateParams(FormParams& params) {
   params.background = background_.get();
 }
 
-LRESULT TOpenForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_CTLCOLORSTATIC) {
-    HBRUSH brush = ControlColors(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam),
-                                 background_.get());
-    if (brush) return reinterpret_cast<LRESULT>(brush);
-  }
-  return TForm::Dispatch(msg, wParam, lParam);
-}
-
 void TOpenForm::FormCreate(TObject*) {
   Image1.Create(Handle(), 4, 4);
   Label1.Create(Handle(), kLabel1);

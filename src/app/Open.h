@@ -23,7 +23,6 @@ class TOpenForm : public TForm {
 
  protected:
   void CreateParams(FormParams& params) override;
-  LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) override;
   // Shows the main window's icon.
   void FormCreate(TObject* Sender) override;
 

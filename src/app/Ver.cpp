@@ -29,25 +29,11 @@ TVerForm::~TVerForm() {
 }
 
 void TVerForm::CreateParams(FormParams& params) {
-  params.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  params.exStyle = WS_EX_DLGMODALFRAME;
-  params.caption = L"バージョン";
-  params.clientWidth = 221;
-  params.clientHeight = 80;
-  params.position = FormPosition::ScreenCenter;
-  params.background = GetSysColorBrush(COLOR_BTNFACE);
+  params = DialogFrameParams(L"バージョン", 221, 80);
 }
 
 LRESULT TVerForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      if (HBRUSH brush =
-              ControlColors(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam),
-                            GetSysColorBrush(COLOR_BTNFACE))) {
-        return reinterpret_cast<LRESULT>(brush);
-      }
-      break;
     case WM_ACTIVATE:
       // The OK button is the only stop in the tab order: it takes the focus.
       if (LOWORD(wParam) != WA_INACTIVE) {

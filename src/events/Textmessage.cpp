@@ -21,24 +21,11 @@ TTextMessageForm::~TTextMessageForm() {
 }
 
 void TTextMessageForm::CreateParams(FormParams& params) {
-  params.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  params.exStyle = WS_EX_DLGMODALFRAME;
-  params.caption = L"メッセージ";
-  params.clientWidth = 344;
-  params.clientHeight = 102;
-  params.position = FormPosition::ScreenCenter;
-  params.background = GetSysColorBrush(COLOR_BTNFACE);
+  params = DialogFrameParams(L"メッセージ", 344, 102);
 }
 
 LRESULT TTextMessageForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_CTLCOLORBTN:
-      if (HBRUSH brush = ControlColors(reinterpret_cast<HWND>(lParam),
-                                       reinterpret_cast<HDC>(wParam),
-                                       GetSysColorBrush(COLOR_BTNFACE))) {
-        return reinterpret_cast<LRESULT>(brush);
-      }
-      break;
     case WM_ACTIVATE:
       // The memo is first in the tab order: it takes the focus.
       if (LOWORD(wParam) != WA_INACTIVE) {

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "win/Application.h"
+#include "win/Controls.h"
 #include "win/PopupMenu.h"
 
 namespace {
@@ -37,6 +38,18 @@ RECT WindowRectFor(DWORD style, DWORD exStyle, int left, int top, int clientWidt
 }
 
 }  // namespace
+
+FormParams DialogFrameParams(std::wstring caption, int clientWidth, int clientHeight) {
+  FormParams p;
+  p.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  p.exStyle = WS_EX_DLGMODALFRAME;
+  p.caption = std::move(caption);
+  p.clientWidth = clientWidth;
+  p.clientHeight = clientHeight;
+  p.position = FormPosition::ScreenCenter;
+  p.background = GetSysColorBrush(COLOR_BTNFACE);
+  return p;
+}
 
 TForm::~TForm() {
   if (handle_) {
@@ -192,6 +205,14 @@ LRESULT TForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
         FillRect(reinterpret_cast<HDC>(wParam), &r, background_);
       }
       return 1;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      // Labels and buttons take their font colour and the form's ground.
+      if (HBRUSH brush = ControlColors(reinterpret_cast<HWND>(lParam),
+                                       reinterpret_cast<HDC>(wParam), background_)) {
+        return reinterpret_cast<LRESULT>(brush);
+      }
+      break;
     case WM_CLOSE:
       Close();
       return 0;

@@ -28,6 +28,10 @@ struct FormParams {
   bool visible = false;         // shown right after the creation handler
 };
 
+// A fixed-size dialog frame with a caption and a close box, centred on the
+// screen, in the dialog colour.
+FormParams DialogFrameParams(std::wstring caption, int clientWidth, int clientHeight);
+
 // A top-level window owned by the application window, with the five form
 // events and a message map. One message switch per class: a derived form
 // overrides Dispatch and passes what it does not handle to TForm::Dispatch.

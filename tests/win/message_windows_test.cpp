@@ -126,7 +126,17 @@ void ClickAt(HWND w, POINT inWindow) {
 
 // The message-only window of the message window's colour timer: the only
 // timer this test program has.
-HWND FlashTimerWindow() { return FindWindowExW(HWND_MESSAGE, nullptr, L"QuorvelTimer", nullptr); }
+// The message window's timer: the one timer window of this process (a clock
+// running beside the test has its own).
+HWND FlashTimerWindow() {
+  HWND w = nullptr;
+  while ((w = FindWindowExW(HWND_MESSAGE, w, L"QuorvelTimer", nullptr)) != nullptr) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid == GetCurrentProcessId()) return w;
+  }
+  return nullptr;
+}
 
 class MessageWindowTest : public ::testing::Test {
  protected:
@@ -240,9 +250,7 @@ TEST_F(MessageWindowTest, FlashesAndClosesAtThe151stStep) {
   SendMessageW(timer, WM_TIMER, 1, 0);
   EXPECT_FALSE(messageShowing_);
   EXPECT_EQ(nullptr, RegionOf(w)) << "the shape stays after closing";
-  // Wine takes a while to destroy windows on a display without a window
-  // manager.
-  for (int i = 0; i < 50 && (IsWindow(w) || FlashTimerWindow()); ++i) Pump(100);
+  Pump(100);
   EXPECT_FALSE(IsWindow(w));
   EXPECT_EQ(nullptr, MessageForm);
   EXPECT_EQ(nullptr, FlashTimerWindow());
