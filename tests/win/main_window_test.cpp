@@ -55,31 +55,6 @@ RECT WindowRectOf(HWND w) {
   return r;
 }
 
-// The message box a process shows, found by its owner process.
-HWND FindMessageBox(DWORD pid, DWORD timeoutMs) {
-  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
-    HWND box = nullptr;
-    while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(box, &owner);
-      if (owner == pid) return box;
-    }
-    Sleep(100);
-  }
-  return nullptr;
-}
-
-std::wstring MessageBoxText(HWND box) {
-  std::wstring all;
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t text[256] = {};
-    GetWindowTextW(child, text, 256);
-    all += text;
-    all += L"\n";
-  }
-  return all;
-}
-
 }  // namespace
 
 TEST(MainWindow, FirstStartOpensFramelessTopmostClockAtTopLeftAndSavesDefaults) {
@@ -152,9 +127,9 @@ TEST(MainWindow, ReadOnlySettingsFileIsReportedAndLeftUnchanged) {
   DWORD pid = 0;
   GetWindowThreadProcessId(w, &pid);
   PostMessageW(w, WM_CLOSE, 0, 0);
-  HWND box = FindMessageBox(pid, 10000);
+  HWND box = WaitForMessageBoxOf(pid, 10000);
   ASSERT_NE(box, nullptr);
-  EXPECT_NE(MessageBoxText(box).find(L"設定ファイルに書き込みできません"), std::wstring::npos);
+  EXPECT_NE(ChildTexts(box).find(L"設定ファイルに書き込みできません"), std::wstring::npos);
   PostMessageW(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(clock.WaitExit(10000));
   SetFileAttributesW(clock.IniPath().c_str(), FILE_ATTRIBUTE_NORMAL);

@@ -162,3 +162,28 @@ TEST_F(TrayMenuTest, TemaeSwitchesBetweenAboveAndBehindOtherWindowsAndIsSaved) {
   EXPECT_EQ(ValueOf(ini, "Move"), "0");
   EXPECT_EQ(ValueOf(ini, "Tray"), "0");
 }
+
+TEST_F(TrayMenuTest, SessionCommandsAskFirstAndCancelLeavesTheClockRunning) {
+  StartClock(L"session");
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window_, &pid);
+  const struct {
+    MenuEntry entry;
+    const wchar_t* prompt;
+  } kCommands[] = {{kLogOff, L"Windowsをログオフしますか？"},
+                   {kReboot, L"Windowsを再起動しますか？"},
+                   {kExitWindow, L"Windowsをシャットダウンしますか？"}};
+  for (const auto& command : kCommands) {
+    Choose(command.entry);
+    HWND box = WaitForMessageBoxOf(pid, 10000);
+    ASSERT_NE(box, nullptr) << "no prompt for entry " << command.entry;
+    wchar_t caption[64] = {};
+    GetWindowTextW(box, caption, 64);
+    EXPECT_STREQ(caption, L"Quorvel");
+    EXPECT_NE(ChildTexts(box).find(command.prompt), std::wstring::npos);
+    PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 50 && IsWindow(box); ++i) Sleep(100);
+    EXPECT_TRUE(clock_->Running());
+    EXPECT_TRUE(IsWindowVisible(window_));
+  }
+}

@@ -108,3 +108,28 @@ bool ClockProcess::Close(DWORD timeoutMs) {
   PostMessageW(window_, WM_CLOSE, 0, 0);
   return WaitExit(timeoutMs);
 }
+
+HWND WaitForMessageBoxOf(DWORD pid, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    HWND box = nullptr;
+    while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(box, &owner);
+      if (owner == pid && IsWindowVisible(box)) return box;
+    }
+    if (GetTickCount() - start >= timeoutMs) return nullptr;
+    Sleep(50);
+  }
+}
+
+std::wstring ChildTexts(HWND window) {
+  std::wstring all;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t text[256] = {};
+    GetWindowTextW(child, text, 256);
+    all += text;
+    all += L"\n";
+  }
+  return all;
+}

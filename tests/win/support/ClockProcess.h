@@ -40,3 +40,9 @@ std::wstring TestExeDir();
 
 // The screen pixel at (x, y), as 0x00BBGGRR.
 COLORREF ScreenPixel(int x, int y);
+
+// A message box ("#32770") of process `pid`, waited for; null after the time.
+HWND WaitForMessageBoxOf(DWORD pid, DWORD timeoutMs);
+
+// All texts of a window's children, one line each: what a message box says.
+std::wstring ChildTexts(HWND window);

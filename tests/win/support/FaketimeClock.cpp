@@ -165,24 +165,3 @@ HWND WaitForFormOf(DWORD pid, const std::wstring& caption, DWORD timeoutMs) {
     Sleep(20);
   }
 }
-
-HWND WaitForMessageBoxOf(DWORD pid, DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    HWND box = nullptr;
-    while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
-      if (ProcessOf(box) == pid && IsWindowVisible(box)) return box;
-    }
-    if (GetTickCount() - start >= timeoutMs) return nullptr;
-    Sleep(50);
-  }
-}
-
-std::wstring ChildTexts(HWND window) {
-  std::wstring all;
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    all += CaptionOf(child);
-    all += L"\n";
-  }
-  return all;
-}

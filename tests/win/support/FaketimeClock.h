@@ -55,8 +55,3 @@ int CountFormsOf(DWORD pid, const std::wstring& caption);
 // Waits for FindFormOf to find a window; null after the time.
 HWND WaitForFormOf(DWORD pid, const std::wstring& caption, DWORD timeoutMs);
 
-// A message box ("#32770") of process `pid`, waited for; null after the time.
-HWND WaitForMessageBoxOf(DWORD pid, DWORD timeoutMs);
-
-// All texts of a window's children, one line each: what a message box says.
-std::wstring ChildTexts(HWND window);
