@@ -29,6 +29,9 @@ quorvel_start_wine() {
   # The persistent server must not hold this script's output open.
   /usr/lib/wine/wineserver -p >/dev/null 2>&1 </dev/null ||
     echo "a wineserver already runs for $WINEPREFIX; using it" >&2
+  # Start Wine's own services (explorer, tray) now, detached: started by the
+  # first test they would keep its output pipe open and CTest would wait.
+  /usr/lib/wine/wine64 wineboot >/dev/null 2>&1 </dev/null || true
 }
 
 quorvel_stop_all() {

@@ -32,14 +32,14 @@ void TApplication::Initialize() {
   wc.hIcon = LoadIconW(instance_, L"MAINICON");
   wc.lpszClassName = kApplicationClass;
   RegisterClassW(&wc);
-  // A zero-size window in the middle of the screen: it owns every form, so
-  // its z-order is theirs, and it would carry the taskbar button. It is
-  // never shown: the clock has no taskbar button (Wine would draw a
-  // captioned zero-size window as a small grey box).
+  // A zero-size window in the middle of the screen: it carries the taskbar
+  // button until the clock first shows, and owns every form, so its z-order
+  // is theirs.
   handle_ = CreateWindowExW(0, kApplicationClass, title_.c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
                             0, nullptr, nullptr, instance_, nullptr);
+  ShowWindow(handle_, SW_SHOWNOACTIVATE);
 }
 
 void TApplication::SetTitle(const std::wstring& title) {

@@ -6,9 +6,9 @@
 
 class TForm;
 
-// The application object: the hidden top-level window that owns every form
-// (and so takes the z-order for them), the message loop, and the
-// program-wide settings a form library keeps.
+// The application object: the top-level window that owns every form (and so
+// carries the taskbar button and takes the z-order for them), the message
+// loop, and the program-wide settings a form library keeps.
 class TApplication {
  public:
   TApplication();

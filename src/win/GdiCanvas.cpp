@@ -1,6 +1,7 @@
 #include "win/GdiCanvas.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,7 +28,7 @@ std::wstring FromAnsi(const std::string& text) {
 
 void GdiCanvas::Attach(HDC dc) {
   dc_ = dc;
-  originalPen_ = GetCurrentObject(dc, OBJ_PEN);
+  originalPen_ = SelectObject(dc, GetStockObject(DC_PEN));
   originalBrush_ = GetCurrentObject(dc, OBJ_BRUSH);
   originalFont_ = GetCurrentObject(dc, OBJ_FONT);
 }
@@ -37,51 +38,53 @@ void GdiCanvas::Detach() {
   SelectObject(dc_, originalPen_);
   SelectObject(dc_, originalBrush_);
   SelectObject(dc_, originalFont_);
+  selectedFont_ = nullptr;
   dc_ = nullptr;
 }
 
-void GdiCanvas::Realize() {
-  if (!pen_ || penMadeFor_ != penColor_) {
-    GdiObjectHandle pen(CreatePen(PS_SOLID, 1, penColor_));
-    SelectObject(dc_, pen.get());
-    pen_ = std::move(pen);  // the old pen is deleted once deselected
-    penMadeFor_ = penColor_;
-    ++objectsMade_;
+HGDIOBJ GdiCanvas::FontFor(const std::string& name, int size) {
+  const auto used = [&](const MadeFont& f) { return f.font && f.name == name && f.size == size; };
+  if (!used(fonts_[0])) {
+    std::swap(fonts_[0], fonts_[1]);
+    if (!used(fonts_[0])) {
+      LOGFONTW lf{};
+      // Height 0 leaves the size to the font mapper.
+      lf.lfHeight = -MulDiv(size, GetDeviceCaps(dc_, LOGPIXELSY), 72);
+      lf.lfCharSet = SHIFTJIS_CHARSET;
+      const std::wstring face = FromAnsi(name);
+      face.copy(lf.lfFaceName, LF_FACESIZE - 1);
+      GdiObjectHandle font(CreateFontIndirectW(&lf));
+      // Selected before the font it replaces goes, so the DC never holds a
+      // deleted font.
+      Select(font.get());
+      fonts_[0] = {name, size, std::move(font)};
+      ++objectsMade_;
+    }
   }
-  SelectObject(dc_, pen_.get());
+  return fonts_[0].font.get();
+}
 
+// Selecting a font costs a font lookup under Wine even when it is selected
+// already, so the canvas selects only what changes.
+void GdiCanvas::Select(HGDIOBJ font) {
+  if (font == selectedFont_) return;
+  SelectObject(dc_, font);
+  selectedFont_ = font;
+}
+
+void GdiCanvas::Realize() {
+  SetDCPenColor(dc_, penColor_);
   if (brushStyle_ == BrushStyle::Clear) {
     SelectObject(dc_, GetStockObject(NULL_BRUSH));
     SetBkMode(dc_, TRANSPARENT);
   } else {
-    if (!brush_ || brushMadeFor_ != brushColor_) {
-      GdiObjectHandle brush(CreateSolidBrush(brushColor_));
-      SelectObject(dc_, brush.get());
-      brush_ = std::move(brush);
-      brushMadeFor_ = brushColor_;
-      ++objectsMade_;
-    }
-    SelectObject(dc_, brush_.get());
+    SelectObject(dc_, GetStockObject(DC_BRUSH));
+    SetDCBrushColor(dc_, brushColor_);
     // A solid brush also paints the box behind a text.
     SetBkColor(dc_, brushColor_);
     SetBkMode(dc_, OPAQUE);
   }
-
-  if (!font_ || fontMadeForName_ != fontName_ || fontMadeForSize_ != fontSize_) {
-    LOGFONTW lf{};
-    // Height 0 leaves the size to the font mapper.
-    lf.lfHeight = -MulDiv(fontSize_, GetDeviceCaps(dc_, LOGPIXELSY), 72);
-    lf.lfCharSet = SHIFTJIS_CHARSET;
-    const std::wstring face = FromAnsi(fontName_);
-    face.copy(lf.lfFaceName, LF_FACESIZE - 1);
-    GdiObjectHandle font(CreateFontIndirectW(&lf));
-    SelectObject(dc_, font.get());
-    font_ = std::move(font);
-    fontMadeForName_ = fontName_;
-    fontMadeForSize_ = fontSize_;
-    ++objectsMade_;
-  }
-  SelectObject(dc_, font_.get());
+  Select(FontFor(fontName_, fontSize_));
   SetTextColor(dc_, fontColor_);
 }
 

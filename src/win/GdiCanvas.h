@@ -31,9 +31,11 @@ class WindowDc {
 };
 
 // The canvas state over a DC. Setters only record the state; a drawing
-// call selects a pen, brush and font made for it, and makes a new one only
-// when the state it was made for has changed, so repeating a drawing step
-// allocates nothing.
+// call puts it into the DC. Pen and brush are the DC's own colour pen and
+// brush, so a colour change makes no GDI object; fonts are made once per
+// name and size and kept, the last two used (the dial switches between the
+// date's font and the numerals'), so repeating a drawing step allocates
+// nothing.
 class GdiCanvas : public virtual Canvas {
  public:
   void SetPenColor(Color color) override { penColor_ = color; }
@@ -53,7 +55,7 @@ class GdiCanvas : public virtual Canvas {
 
   HDC Dc() const { return dc_; }
   BrushStyle CurrentBrushStyle() const { return brushStyle_; }
-  // Pens, brushes and fonts made so far.
+  // GDI objects made so far (fonts; pens and brushes need none).
   int ObjectsMade() const { return objectsMade_; }
 
  protected:
@@ -66,13 +68,22 @@ class GdiCanvas : public virtual Canvas {
   void Detach();
 
  private:
+  struct MadeFont {
+    std::string name;
+    int size = 0;
+    GdiObjectHandle font;
+  };
+
   void Realize();
+  void Select(HGDIOBJ font);
+  HGDIOBJ FontFor(const std::string& name, int size);
   SIZE Extent(const std::wstring& text);
 
   HDC dc_ = nullptr;
   HGDIOBJ originalPen_ = nullptr;
   HGDIOBJ originalBrush_ = nullptr;
   HGDIOBJ originalFont_ = nullptr;
+  HGDIOBJ selectedFont_ = nullptr;
 
   Color penColor_ = 0x000000;
   Color brushColor_ = 0xFFFFFF;
@@ -81,14 +92,8 @@ class GdiCanvas : public virtual Canvas {
   int fontSize_ = 0;
   Color fontColor_ = 0x000000;
 
-  // The objects and the state each was made for.
-  GdiObjectHandle pen_;
-  Color penMadeFor_ = 0;
-  GdiObjectHandle brush_;
-  Color brushMadeFor_ = 0;
-  GdiObjectHandle font_;
-  std::string fontMadeForName_;
-  int fontMadeForSize_ = 0;
+  // The most recently used font first.
+  MadeFont fonts_[2];
   int objectsMade_ = 0;
 };
 

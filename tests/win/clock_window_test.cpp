@@ -218,6 +218,7 @@ TEST_P(ClockWindowTest, ShapeAndPixels) {
   ASSERT_EQ(view.Width(), c.size);
   ASSERT_EQ(view.Height(), c.size);
   EXPECT_EQ(view.ShapeKind(), c.shapeKind);
+  // The copy of the screen agrees with the screen's own pixels.
   RECT r{};
   GetWindowRect(window, &r);
   for (int i = 0; i < c.size; i += 7) ASSERT_EQ(view.Pixel(i, i), ScreenPixel(r.left + i, r.top + i)) << i;
