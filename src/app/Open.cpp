@@ -6,15 +6,15 @@ TOpenForm* OpenForm = nullptr;
 
 namespace {
 
-const TLabel::Spec kLabel1{.bounds = {55, 0, 140, 29},
+const TLabel::Props kLabel1{.bounds = {55, 0, 140, 29},
                            .caption = L"Quorvel",
                            .font = {.height = -29, .bold = true, .color = clNavy},
                            .align = TextAlign::Right};
-const TLabel::Spec kVerLabel{.bounds = {48, 37, 58, 13},
+const TLabel::Props kVerLabel{.bounds = {48, 37, 58, 13},
                              .caption = L"VerLabel",
                              .font = {.height = -13, .bold = true},
                              .autoSize = true};
-const TLabel::Spec kLabel2{
+const TLabel::Props kLabel2{
     .bounds = {4, 56, 192, 12}, .caption = L"時計を起動しています…", .font = kWindowFont};
 
 }  // namespace

@@ -7,17 +7,17 @@ TVerForm* VerForm = nullptr;
 
 namespace {
 
-const TButton::Spec kBitBtn1{.bounds = {152, 52, 60, 25},
+const TButton::Props kBitBtn1{.bounds = {152, 52, 60, 25},
                              .caption = L"OK",
                              .font = kWindowFont,
                              .id = IDOK,
                              .isDefault = true};
-const TLabel::Spec kLabel1{.bounds = {43, 2, 165, 33},
+const TLabel::Props kLabel1{.bounds = {43, 2, 165, 33},
                            .caption = L"Quorvel",
                            .font = {.height = -32, .bold = true, .color = clNavy}};
-const TLabel::Spec kLabel2{
+const TLabel::Props kLabel2{
     .bounds = {8, 37, 163, 12}, .caption = L"フリーソフト・無保証です", .font = kWindowFont};
-const TLabel::Spec kVerLabel{
+const TLabel::Props kVerLabel{
     .bounds = {8, 53, 45, 12}, .caption = L"VerLabel", .font = kWindowFont, .autoSize = true};
 
 }  // namespace

@@ -7,9 +7,9 @@ TTextMessageForm* TextMessageForm = nullptr;
 
 namespace {
 
-const TMemo::Spec kMemo{.bounds = {0, 0, 344, 69},
+const TMemo::Props kMemo{.bounds = {0, 0, 344, 69},
                         .font = {.name = L"ＭＳ ゴシック", .height = -16}};
-const TButton::Spec kBitBtn1{
+const TButton::Props kBitBtn1{
     .bounds = {266, 75, 75, 25}, .caption = L"OK", .font = {}, .id = IDOK, .isDefault = true};
 
 }  // namespace

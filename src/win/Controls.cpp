@@ -58,12 +58,12 @@ Bounds TControl::BoundsInParent() const {
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-void TLabel::Create(HWND parent, const Spec& spec) {
-  DWORD align = spec.align == TextAlign::Right ? SS_RIGHT : SS_LEFTNOWORDWRAP;
-  CreateWindowFor(parent, L"STATIC", SS_NOPREFIX | align, spec.bounds, spec.caption);
-  SetFont(spec.font);
-  autoSize_ = spec.autoSize;
-  SetCaption(spec.caption);
+void TLabel::Create(HWND parent, const Props& props) {
+  DWORD align = props.align == TextAlign::Right ? SS_RIGHT : SS_LEFTNOWORDWRAP;
+  CreateWindowFor(parent, L"STATIC", SS_NOPREFIX | align, props.bounds, props.caption);
+  SetFont(props.font);
+  autoSize_ = props.autoSize;
+  SetCaption(props.caption);
 }
 
 void TLabel::SetCaption(const std::wstring& text) {
@@ -92,11 +92,11 @@ void TImage::SetIcon(HICON icon) {
   icon_ = std::move(copy);
 }
 
-void TButton::Create(HWND parent, const Spec& spec) {
-  id_ = spec.id;
-  DWORD kind = spec.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-  CreateWindowFor(parent, L"BUTTON", WS_TABSTOP | kind, spec.bounds, spec.caption, spec.id);
-  SetFont(spec.font);
+void TButton::Create(HWND parent, const Props& props) {
+  id_ = props.id;
+  DWORD kind = props.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  CreateWindowFor(parent, L"BUTTON", WS_TABSTOP | kind, props.bounds, props.caption, props.id);
+  SetFont(props.font);
 }
 
 void TButton::Click() { SendMessageW(Handle(), BM_CLICK, 0, 0); }

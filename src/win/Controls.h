@@ -66,14 +66,14 @@ enum class TextAlign { Left, Right };
 // whenever the caption changes, keeping its top-left corner.
 class TLabel : public TControl {
  public:
-  struct Spec {
+  struct Props {
     Bounds bounds;
     const wchar_t* caption = L"";
     FontSpec font;
     TextAlign align = TextAlign::Left;
     bool autoSize = false;
   };
-  void Create(HWND parent, const Spec& spec);
+  void Create(HWND parent, const Props& props);
   void SetCaption(const std::wstring& text);
   // Pixel size of a text in this label's font.
   SIZE TextExtent(const std::wstring& text) const;
@@ -97,14 +97,14 @@ class TImage : public TControl {
 // button answers Enter in a form that handles dialog keys.
 class TButton : public TControl {
  public:
-  struct Spec {
+  struct Props {
     Bounds bounds;
     const wchar_t* caption = L"";
     FontSpec font;
     int id = 0;
     bool isDefault = false;
   };
-  void Create(HWND parent, const Spec& spec);
+  void Create(HWND parent, const Props& props);
   int Id() const { return id_; }
   void Click();
 

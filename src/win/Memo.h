@@ -10,11 +10,11 @@
 // new line; the box sets no length limit of its own.
 class TMemo : public TControl {
  public:
-  struct Spec {
+  struct Props {
     Bounds bounds;
     FontSpec font;
   };
-  void Create(HWND parent, const Spec& spec);
+  void Create(HWND parent, const Props& props);
   // The whole text; lines are joined by CR LF.
   void SetText(const std::wstring& text);
   std::wstring Text() const { return Caption(); }
