@@ -18,5 +18,9 @@ quorvel_start_display
 quorvel_start_wine "$PWD/build/wineprefix"
 /usr/lib/wine/wine64 run/quorvel.exe &
 sleep "${QUORVEL_SHOT_AFTER:-6}"
+# Wine paints the root window black when it starts; give it its colour
+# back and let the clock repaint over it.
+xsetroot -solid '#ff00ff'
+sleep 1
 import -window root run/screenshot.png
 echo "No display: the clock ran on a virtual one. Screenshot: $PWD/run/screenshot.png"
