@@ -3,16 +3,20 @@
 //
 //   second only    one bitmap copy of the client area, one filled square and
 //                  one BitBlt to the window
-//   hands rebuild  SetWindowRgn with redraw, of the same region
+//   hands rebuild  SetWindowRgn with redraw, of the same region, and the
+//                  redraw done as cheaply as it can be: one BitBlt of the
+//                  client area into the new shape
 //   full rebuild   that, plus a region of 80 small squares built by paths
 //
 // The clock is drawn by ClockRenderer into a GdiRenderTarget on a window of
-// the benchmark's own: the code the main window runs. Each operation and
-// its floor run alternately, and the medians are compared. A rebuild must
-// also paint the window in its new shape, which costs more than the shape
-// change itself under Wine, so the rebuilds are compared with their floor
-// plus one repaint of the client area too ("+repaint").
-// Also counted: the GDI objects (pens, brushes, fonts) each run makes.
+// the benchmark's own: the code the main window runs. The floors draw on
+// the clock's own window DC. The operation and its floors run in turn, and
+// their medians are compared. For the rebuilds the cost of the
+// bare SetWindowRgn, redraw left pending, is printed too: under Wine the
+// window's visible region is rebuilt at the first drawing after a shape
+// change, and that costs far more than the change itself.
+// Also counted: the GDI objects (pens, brushes, fonts) each run makes and
+// the rectangles of the window's shape.
 // Run by hand under Wine or on Windows; docs/benchmark.md shows how and
 // what it printed.
 #include <windows.h>
@@ -130,27 +134,29 @@ class RawLayer {
   HGDIOBJ originalPen_ = nullptr;
 };
 
-// The least work of each operation, in plain GDI on the same window.
+// The least work of each operation, in plain GDI on the same window and
+// the same window DC.
 class Floors {
  public:
-  Floors(HWND window, int size) : window_(window), windowDc_(window), size_(size), from_(size), to_(size) {}
+  Floors(HWND window, HDC windowDc, int size) : window_(window), windowDc_(windowDc), size_(size), from_(size), to_(size) {}
 
   void SecondOnly(int second) {
     BitBlt(to_.Dc(), 0, 0, size_, size_, from_.Dc(), 0, 0, SRCCOPY);
     const POINT square[4] = {{second, 10}, {second + 6, 10}, {second + 6, 16}, {second, 16}};
     Polygon(to_.Dc(), square, 4);
-    BitBlt(windowDc_.get(), 0, 0, size_, size_, to_.Dc(), 0, 0, SRCCOPY);
+    BitBlt(windowDc_, 0, 0, size_, size_, to_.Dc(), 0, 0, SRCCOPY);
   }
 
   // `shape` is a copy of the window's region, made outside the timing; the
-  // window owns it from here on. With `repaint` the client area is drawn
-  // into the new shape as well.
-  void HandsRebuild(HRGN shape, bool repaint) {
-    SetWindowRgn(window_, shape, TRUE);
-    if (repaint) Repaint();
+  // window owns it from here on.
+  void ShapeOnly(HRGN shape) { SetWindowRgn(window_, shape, TRUE); }
+
+  void HandsRebuild(HRGN shape) {
+    ShapeOnly(shape);
+    BitBlt(windowDc_, 0, 0, size_, size_, from_.Dc(), 0, 0, SRCCOPY);
   }
 
-  void FullRebuild(HRGN shape, bool repaint) {
+  void FullRebuild(HRGN shape) {
     HRGN squares = CreateRectRgn(0, 0, 0, 0);
     const double radius = 0.45 * size_;
     const int half = std::max(1, size_ / 70);
@@ -160,22 +166,20 @@ class Floors {
       const int x = centre + static_cast<int>(std::cos(angle) * radius);
       const int y = centre + static_cast<int>(std::sin(angle) * radius);
       const POINT square[4] = {{x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}};
-      BeginPath(windowDc_.get());
-      Polyline(windowDc_.get(), square, 4);
-      EndPath(windowDc_.get());
-      HRGN one = PathToRegion(windowDc_.get());
+      BeginPath(windowDc_);
+      Polyline(windowDc_, square, 4);
+      EndPath(windowDc_);
+      HRGN one = PathToRegion(windowDc_);
       CombineRgn(squares, squares, one, RGN_OR);
       DeleteObject(one);
     }
     DeleteObject(squares);
-    HandsRebuild(shape, repaint);
+    HandsRebuild(shape);
   }
 
  private:
-  void Repaint() { BitBlt(windowDc_.get(), 0, 0, size_, size_, from_.Dc(), 0, 0, SRCCOPY); }
-
   HWND window_;
-  WindowDc windowDc_;
+  HDC windowDc_;
   int size_;
   RawLayer from_;
   RawLayer to_;
@@ -187,7 +191,7 @@ struct Result {
   double median;
   double floor;
   double goal;
-  double floorWithRepaint;  // 0 where the floor paints already
+  double shapeOnly;  // 0 where the operation keeps the shape
   double objectsPerRun;
 };
 
@@ -197,40 +201,39 @@ int ObjectsMade(GdiRenderTarget& target) {
          target.ScreenBitmap().ObjectsMade() + target.WindowCanvas().ObjectsMade();
 }
 
-// Times `runs` runs of the operation, then of each floor, after a warm-up.
-// Each floor times itself, so that it can leave out its preparation. The
-// runs are not interleaved: a floor's shape change would make the clock's
-// window DC update its visible region on its next use, which the clock never
-// meets, since it is the only one to change its window's shape.
+// Times `runs` runs of the operation and of its floors in turn, after a
+// warm-up. Each floor times itself, so that it can leave out its
+// preparation. Every run starts as the clock's runs do: on a window DC
+// whose visible region is up to date, with the window's messages handled.
 template <class Op>
 Result Measure(const char* name, int size, double goal, int runs, GdiRenderTarget& target, Op op,
                const std::function<double(int)>& floor,
-               const std::function<double(int)>& floorWithRepaint = nullptr) {
+               const std::function<double(int)>& shapeOnly = nullptr) {
   const int warmUp = 5;
   int made = 0;
-  const auto timeRuns = [&](const std::function<double(int)>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < warmUp + runs; ++i) {
-      const double t = run(i);
-      if (i >= warmUp) times.push_back(t);
-      PumpMessages();
-    }
-    return Median(times);
+  std::vector<double> opTimes, floorTimes, shapeTimes;
+  const auto record = [&](std::vector<double>& times, int i, double t) {
+    if (i >= warmUp) times.push_back(t);
+    PumpMessages();
   };
-  const double median = timeRuns([&](int i) {
+  for (int i = 0; i < warmUp + runs; ++i) {
     const int before = ObjectsMade(target);
     const double t0 = Now();
     op(i);
     const double t = Now() - t0;
     if (i >= warmUp) made += ObjectsMade(target) - before;
-    return t;
-  });
-  const double floorMedian = timeRuns(floor);
-  const double repaintMedian = floorWithRepaint ? timeRuns(floorWithRepaint) : 0.0;
-  // The floors changed the shape last: give the clock its own back.
-  op(0);
-  PumpMessages();
-  return {name, size, median, floorMedian, goal, repaintMedian, static_cast<double>(made) / runs};
+    record(opTimes, i, t);
+    record(floorTimes, i, floor(i));
+    if (shapeOnly) {
+      const double shapeTime = shapeOnly(i);
+      // The bare shape change leaves the visible region to the next drawing.
+      RECT box;
+      GetClipBox(target.WindowCanvas().Dc(), &box);
+      record(shapeTimes, i, shapeTime);
+    }
+  }
+  const double shapeMedian = shapeOnly ? Median(shapeTimes) : 0.0;
+  return {name, size, Median(opTimes), Median(floorTimes), goal, shapeMedian, static_cast<double>(made) / runs};
 }
 
 // Times `work` on a copy of the window's shape, made untimed.
@@ -242,15 +245,24 @@ double TimeWithShape(HWND window, const std::function<void(HRGN)>& work) {
   return Now() - t0;
 }
 
+// The rectangles of the window's shape.
+unsigned long RectanglesOf(HWND window) {
+  HRGN shape = CreateRectRgn(0, 0, 0, 0);
+  GetWindowRgn(window, shape);
+  const unsigned long rects = (GetRegionData(shape, 0, nullptr) - sizeof(RGNDATAHEADER)) / sizeof(RECT);
+  DeleteObject(shape);
+  return rects;
+}
+
 std::vector<Result> Bench(int size, const ClockSettings& settings, const LocaleData& locale,
-                          const ClockSource& clock) {
+                          const ClockSource& clock, unsigned long& regionRects) {
   BenchWindow window(size);
   TimeFields time;
   GdiRenderTarget target([&] { return window.Handle(); });
   ClockRenderer renderer(settings, time, clock, locale, target);
-  Floors floors(window.Handle(), size);
   renderer.FullRebuild(true);
   PumpMessages();
+  Floors floors(window.Handle(), target.WindowCanvas().Dc(), size);
 
   std::vector<Result> results;
   results.push_back(Measure(
@@ -265,20 +277,46 @@ std::vector<Result> Bench(int size, const ClockSettings& settings, const LocaleD
         return Now() - t0;
       }));
   const HWND hwnd = window.Handle();
-  const auto handsFloor = [&](bool repaint) {
-    return [&, repaint](int) { return TimeWithShape(hwnd, [&](HRGN shape) { floors.HandsRebuild(shape, repaint); }); };
-  };
-  const auto fullFloor = [&](bool repaint) {
-    return [&, repaint](int) { return TimeWithShape(hwnd, [&](HRGN shape) { floors.FullRebuild(shape, repaint); }); };
+  const auto withShape = [&](void (Floors::*floor)(HRGN)) {
+    return [&, floor](int) { return TimeWithShape(hwnd, [&](HRGN shape) { (floors.*floor)(shape); }); };
   };
   results.push_back(Measure("hands rebuild", size, 1.3, 200, target, [&](int) { renderer.HandsRebuild(); },
-                            handsFloor(false), handsFloor(true)));
+                            withShape(&Floors::HandsRebuild), withShape(&Floors::ShapeOnly)));
   results.push_back(Measure("full rebuild", size, 1.5, 200, target, [&](int) { renderer.FullRebuild(false); },
-                            fullFloor(false), fullFloor(true)));
+                            withShape(&Floors::FullRebuild), withShape(&Floors::ShapeOnly)));
+  regionRects = RectanglesOf(hwnd);
 
   renderer.ReleaseRegions();
   target.FreeBitmaps();
   return results;
+}
+
+// What the first drawing after a shape change costs for shapes of `count`
+// one-pixel-high rectangles: the cost that every rebuild's redraw pays for
+// the rectangles of the clock's shape.
+double FirstDrawingAfterShapeChange(int count) {
+  const int size = 1000;
+  BenchWindow window(size);
+  WindowDc dc(window.Handle());
+  GdiObjectHandle shape(CreateRectRgn(0, 0, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    const int x = (i * 13) % (size - 10);
+    const int y = (i * 7) % size;
+    GdiObjectHandle one(CreateRectRgn(x, y, x + 5, y + 1));
+    CombineRgn(static_cast<HRGN>(shape.get()), static_cast<HRGN>(shape.get()), static_cast<HRGN>(one.get()), RGN_OR);
+  }
+  std::vector<double> times;
+  for (int i = 0; i < 20; ++i) {
+    HRGN copy = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(copy, static_cast<HRGN>(shape.get()), nullptr, RGN_COPY);
+    SetWindowRgn(window.Handle(), copy, TRUE);
+    RECT box;
+    const double t0 = Now();
+    GetClipBox(dc.get(), &box);
+    times.push_back(Now() - t0);
+    PumpMessages();
+  }
+  return Median(times);
 }
 
 }  // namespace
@@ -292,18 +330,26 @@ int main() {
   WindowPlacement placement;
   ReadClockSettings(IniDocument{}, settings, placement, {locale, clock, ansi});
 
-  std::printf("%-14s %5s %10s %10s %6s %5s %14s %6s %8s\n", "operation", "size", "median us",
-              "floor us", "ratio", "goal", "+repaint us", "ratio", "GDI/run");
+  std::printf("%-14s %5s %10s %10s %6s %5s %15s %8s\n", "operation", "size", "median us", "floor us",
+              "ratio", "goal", "shape only us", "GDI/run");
+  std::vector<unsigned long> rects;
   for (int size : kSizes) {
-    for (const Result& r : Bench(size, settings, locale, clock)) {
-      const double ratio = r.median / r.floor;
-      std::printf("%-14s %5d %10.1f %10.1f %6.2f %5.1f", r.operation, r.size, r.median, r.floor, ratio, r.goal);
-      if (r.floorWithRepaint > 0)
-        std::printf(" %14.1f %6.2f", r.floorWithRepaint, r.median / r.floorWithRepaint);
+    unsigned long regionRects = 0;
+    for (const Result& r : Bench(size, settings, locale, clock, regionRects)) {
+      std::printf("%-14s %5d %10.1f %10.1f %6.2f %5.1f", r.operation, r.size, r.median, r.floor,
+                  r.median / r.floor, r.goal);
+      if (r.shapeOnly > 0)
+        std::printf(" %15.1f", r.shapeOnly);
       else
-        std::printf(" %14s %6s", "-", "-");
+        std::printf(" %15s", "-");
       std::printf(" %8.1f\n", r.objectsPerRun);
     }
+    rects.push_back(regionRects);
   }
+  for (size_t i = 0; i < rects.size(); ++i)
+    std::printf("window shape at %d pixels: %lu rectangles\n", kSizes[i], rects[i]);
+  for (int count : {100, 1000, 5000})
+    std::printf("first drawing after a shape change, %4d rectangles: %8.1f us\n", count,
+                FirstDrawingAfterShapeChange(count));
   return 0;
 }
