@@ -138,7 +138,8 @@ class RawLayer {
 // the same window DC.
 class Floors {
  public:
-  Floors(HWND window, HDC windowDc, int size) : window_(window), windowDc_(windowDc), size_(size), from_(size), to_(size) {}
+  Floors(HWND window, HDC windowDc, int size)
+      : window_(window), windowDc_(windowDc), size_(size), from_(size), to_(size) {}
 
   void SecondOnly(int second) {
     BitBlt(to_.Dc(), 0, 0, size_, size_, from_.Dc(), 0, 0, SRCCOPY);
@@ -247,11 +248,10 @@ double TimeWithShape(HWND window, const std::function<void(HRGN)>& work) {
 
 // The rectangles of the window's shape.
 unsigned long RectanglesOf(HWND window) {
-  HRGN shape = CreateRectRgn(0, 0, 0, 0);
-  GetWindowRgn(window, shape);
-  const unsigned long rects = (GetRegionData(shape, 0, nullptr) - sizeof(RGNDATAHEADER)) / sizeof(RECT);
-  DeleteObject(shape);
-  return rects;
+  GdiObjectHandle shape(CreateRectRgn(0, 0, 0, 0));
+  const auto region = static_cast<HRGN>(shape.get());
+  GetWindowRgn(window, region);
+  return (GetRegionData(region, 0, nullptr) - sizeof(RGNDATAHEADER)) / sizeof(RECT);
 }
 
 std::vector<Result> Bench(int size, const ClockSettings& settings, const LocaleData& locale,
@@ -309,6 +309,7 @@ double FirstDrawingAfterShapeChange(int count) {
   for (int i = 0; i < 20; ++i) {
     HRGN copy = CreateRectRgn(0, 0, 0, 0);
     CombineRgn(copy, static_cast<HRGN>(shape.get()), nullptr, RGN_COPY);
+    // The window owns the copy from here on.
     SetWindowRgn(window.Handle(), copy, TRUE);
     RECT box;
     const double t0 = Now();
