@@ -89,6 +89,10 @@ class TControl : public TObject {
   virtual bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
   void RaiseClick();
   void RaiseChange();
+  // The brush the control's parent (form or tab page) paints its ground with.
+  HBRUSH ParentBackground() const;
+  // Pixel size of a text in the control's font.
+  SIZE TextSize(const std::wstring& text) const;
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -194,6 +198,7 @@ class TTrackBar : public TControl {
   // Clamps to the range; raises nothing.
   void SetPosition(int position);
   bool HandleScroll(WPARAM wParam) override;
+  HBRUSH HandleColor(HDC dc, HBRUSH parentBackground) override;
 
  private:
   int min_ = 0;
@@ -220,12 +225,36 @@ class TCheckBox : public TControl {
   bool checked_ = false;
 };
 
-// A flat button with a glyph beside its caption (owner-drawn). Flat until
-// the pointer is over it (then raised; pressed: sunken); the caption in the
-// font colour, greyed when disabled. The glyph is a BITMAP resource of
+// What the two glyph buttons share: an owner-drawn button with a glyph
+// beside its caption (glyph left, caption right, the pair centred), hover
+// tracking, and OnClick on a click. The glyph is a BITMAP resource of
 // 32 x 16: the normal picture left, the disabled one right, olive
-// transparent. OnClick on a click.
-class TSpeedButton : public TControl {
+// transparent.
+class TGlyphButton : public TControl {
+ public:
+  // Whether the pointer is over the button.
+  bool Hot() const { return hot_; }
+  // Clicks the button as the user would.
+  void Click();
+  bool HandleCommand(WORD code) override;
+
+ protected:
+  void CreateButton(HWND parent, const Bounds& bounds, const std::wstring& caption,
+                    const FontSpec* font, const wchar_t* glyph, DWORD style);
+  bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // Glyph and caption centred in `area`, greyed when disabled.
+  void DrawFace(HDC dc, RECT area, bool disabled) const;
+
+ private:
+  GdiHandle<HBITMAP> glyph_;
+  bool hot_ = false;
+};
+
+// A flat glyph button: flat (the parent's background and the face) until
+// the pointer is over it, then raised; pressed: sunken. The caption in the
+// font colour (colour buttons show their colour that way), greyed when
+// disabled. It takes no focus from the keyboard.
+class TSpeedButton : public TGlyphButton {
  public:
   struct Props {
     Bounds bounds;
@@ -234,24 +263,15 @@ class TSpeedButton : public TControl {
     const wchar_t* glyph = nullptr;  // resource name; null: caption only
   };
   void Create(HWND parent, const Props& props);
-  bool Hot() const { return hot_; }
-  bool HandleCommand(WORD code) override;
   bool HandleDrawItem(const DRAWITEMSTRUCT& dis) override;
-
- protected:
-  bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-
- private:
-  GdiHandle<HBITMAP> glyph_;
-  bool hot_ = false;
 };
 
 // The two stock bitmap buttons: a push button with a glyph left of its
 // caption. Close: "閉じる(&C)" with a door; Ok: "OK" with a check mark, the
-// form's default button (Enter clicks it). OnClick on a click.
+// form's default button (Enter clicks it).
 enum class BitBtnKind { Close, Ok };
 
-class TBitBtn : public TControl {
+class TBitBtn : public TGlyphButton {
  public:
   struct Props {
     Bounds bounds;
@@ -259,22 +279,19 @@ class TBitBtn : public TControl {
     const FontSpec* font = nullptr;
   };
   void Create(HWND parent, const Props& props);
-  // Clicks the button as the user would.
-  void Click();
   bool IsDefault() const { return isDefault_; }
-  bool HandleCommand(WORD code) override;
   bool HandleDrawItem(const DRAWITEMSTRUCT& dis) override;
 
  private:
-  GdiHandle<HBITMAP> glyph_;
   bool isDefault_ = false;
 };
 
 // A list box with a check mark before each entry (owner-drawn). A click on
-// the mark toggles it and then raises OnClick, so the handler sees the new
-// mark; the space bar toggles the selected entry's mark and raises OnClick
-// too. A selection change by mouse or keyboard raises OnClick. Setting
-// entries, marks or the selection from the program raises nothing.
+// an entry raises OnClick once, when the button is let go; a click on the
+// mark has toggled it by then, so the handler sees the new mark. The space
+// bar toggles the selected entry's mark and raises OnClick too. A selection
+// moved by the keyboard raises OnClick. Setting entries, marks or the
+// selection from the program raises nothing.
 class TCheckListBox : public TControl {
  public:
   struct Props {
@@ -300,7 +317,10 @@ class TCheckListBox : public TControl {
 
  private:
   void Toggle(int index);
+  void EndClick();
   std::vector<bool> checked_;
+  // A mouse click on an entry is under way: its OnClick comes at its end.
+  bool clicking_ = false;
 };
 
 // A list box with a horizontal scroll bar. A selection by the user raises
@@ -353,7 +373,6 @@ class TRadioGroup : public TControl {
   void Select(int index);
   std::vector<HWND> buttons_;
   int itemIndex_ = -1;
-  HBRUSH background_ = nullptr;
 };
 
 // A one-line edit box. Every change of its text, by a keystroke or by

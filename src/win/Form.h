@@ -81,6 +81,9 @@ class TForm : public TObject {
   // before making them.
   void SetFont(const FontSpec& font) { font_ = font; }
   const FontSpec& Font() const { return font_; }
+  // The brush the form's ground is painted with; null when the form paints
+  // every pixel itself.
+  HBRUSH Background() const { return background_; }
   // The form whose window is `window` or contains it; null for none.
   static TForm* FromHandle(HWND window);
   // The button Enter clicks (a TBitBtn of the OK kind registers itself).
@@ -102,6 +105,8 @@ class TForm : public TObject {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
+  // Unbinds the window from the object and gives it back (null for none).
+  HWND Detach();
   void UpdateHintWindow();
   void SetWindowRect(int left, int top, int clientWidth, int clientHeight);
 
