@@ -127,8 +127,8 @@ class RawLayer {
 
  private:
   MemoryDcHandle dc_;
-  GdiObjectHandle bitmap_;
-  GdiObjectHandle brush_;
+  GdiHandle<HBITMAP> bitmap_;
+  BrushHandle brush_;
   HGDIOBJ originalBitmap_ = nullptr;
   HGDIOBJ originalBrush_ = nullptr;
   HGDIOBJ originalPen_ = nullptr;
@@ -248,7 +248,7 @@ double TimeWithShape(HWND window, const std::function<void(HRGN)>& work) {
 
 // The rectangles of the window's shape.
 unsigned long RectanglesOf(HWND window) {
-  GdiObjectHandle shape(CreateRectRgn(0, 0, 0, 0));
+  GdiHandle<HRGN> shape(CreateRectRgn(0, 0, 0, 0));
   const auto region = static_cast<HRGN>(shape.get());
   GetWindowRgn(window, region);
   return (GetRegionData(region, 0, nullptr) - sizeof(RGNDATAHEADER)) / sizeof(RECT);
@@ -298,11 +298,11 @@ double FirstDrawingAfterShapeChange(int count) {
   const int size = 1000;
   BenchWindow window(size);
   WindowDc dc(window.Handle());
-  GdiObjectHandle shape(CreateRectRgn(0, 0, 0, 0));
+  GdiHandle<HRGN> shape(CreateRectRgn(0, 0, 0, 0));
   for (int i = 0; i < count; ++i) {
     const int x = (i * 13) % (size - 10);
     const int y = (i * 7) % size;
-    GdiObjectHandle one(CreateRectRgn(x, y, x + 5, y + 1));
+    GdiHandle<HRGN> one(CreateRectRgn(x, y, x + 5, y + 1));
     CombineRgn(static_cast<HRGN>(shape.get()), static_cast<HRGN>(shape.get()), static_cast<HRGN>(one.get()), RGN_OR);
   }
   std::vector<double> times;

@@ -6,23 +6,22 @@ TOpenForm* OpenForm = nullptr;
 
 namespace {
 
+const FontSpec kTitleFont{.height = -29, .bold = true, .color = clNavy};
+const FontSpec kVersionFont{.height = -13, .bold = true};
+
 const TLabel::Props kLabel1{.bounds = {55, 0, 140, 29},
                            .caption = L"Quorvel",
-                           .font = {.height = -29, .bold = true, .color = clNavy},
+                           .font = &kTitleFont,
                            .align = TextAlign::Right};
-const TLabel::Props kVerLabel{.bounds = {48, 37, 58, 13},
-                             .caption = L"VerLabel",
-                             .font = {.height = -13, .bold = true},
-                             .autoSize = true};
-const TLabel::Props kLabel2{
-    .bounds = {4, 56, 192, 12}, .caption = L"時計を起動しています…", .font = kWindowFont};
+const TLabel::Props kVerLabel{
+    .bounds = {48, 37, 58, 13}, .caption = L"VerLabel", .font = &kVersionFont, .autoSize = true};
+const TLabel::Props kLabel2{.bounds = {4, 56, 192, 12}, .caption = L"時計を起動しています…"};
 
 }  // namespace
 
 TOpenForm::~TOpenForm() {
-  // The window goes before the brush and fonts it draws with.
-  Destroy();
-  if (OpenForm == this) OpenForm = nullptr;
+  // The window goes before the brush it draws with.
+  DestroyAndForget(this, OpenForm);
 }
 
 void TOpenForm::CreateParams(FormParams& params) {

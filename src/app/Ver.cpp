@@ -7,25 +7,19 @@ TVerForm* VerForm = nullptr;
 
 namespace {
 
-const TButton::Props kBitBtn1{.bounds = {152, 52, 60, 25},
-                             .caption = L"OK",
-                             .font = kWindowFont,
-                             .id = IDOK,
-                             .isDefault = true};
-const TLabel::Props kLabel1{.bounds = {43, 2, 165, 33},
-                           .caption = L"Quorvel",
-                           .font = {.height = -32, .bold = true, .color = clNavy}};
-const TLabel::Props kLabel2{
-    .bounds = {8, 37, 163, 12}, .caption = L"フリーソフト・無保証です", .font = kWindowFont};
-const TLabel::Props kVerLabel{
-    .bounds = {8, 53, 45, 12}, .caption = L"VerLabel", .font = kWindowFont, .autoSize = true};
+const FontSpec kTitleFont{.height = -32, .bold = true, .color = clNavy};
+
+const TBitBtn::Props kBitBtn1{.bounds = {152, 52, 60, 25}, .kind = BitBtnKind::Ok};
+const TLabel::Props kLabel1{
+    .bounds = {43, 2, 165, 33}, .caption = L"Quorvel", .font = &kTitleFont};
+const TLabel::Props kLabel2{.bounds = {8, 37, 163, 12}, .caption = L"フリーソフト・無保証です"};
+const TLabel::Props kVerLabel{.bounds = {8, 53, 45, 12}, .caption = L"VerLabel", .autoSize = true};
 
 }  // namespace
 
 TVerForm::~TVerForm() {
-  // The window goes before the fonts and icon it draws with.
-  Destroy();
-  if (VerForm == this) VerForm = nullptr;
+  // The window goes before the icon it draws.
+  DestroyAndForget(this, VerForm);
 }
 
 void TVerForm::CreateParams(FormParams& params) {
@@ -41,12 +35,6 @@ LRESULT TVerForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == BitBtn1.Id()) {
-        BitBtn1Click(this);
-        return 0;
-      }
-      break;
     default:
       break;
   }
@@ -56,6 +44,7 @@ LRESULT TVerForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
 void TVerForm::FormCreate(TObject*) {
   SetDialogKeys(true);
   BitBtn1.Create(Handle(), kBitBtn1);
+  BitBtn1.OnClick = [this](TObject* Sender) { BitBtn1Click(Sender); };
   Image1.Create(Handle(), 6, 2);
   Label1.Create(Handle(), kLabel1);
   Label2.Create(Handle(), kLabel2);

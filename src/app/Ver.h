@@ -12,7 +12,7 @@ class TVerForm : public TForm {
   void BitBtn1Click(TObject* Sender);
 
   // Components, in the order the window declares them.
-  TButton BitBtn1;
+  TBitBtn BitBtn1;
   TImage Image1;
   TLabel Label1;
   TLabel Label2;

@@ -19,33 +19,6 @@ const SystemClock& MachineClock() {
   return clock;
 }
 
-// A window's device context, given back on exit.
-class WindowDC {
- public:
-  explicit WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
-  ~WindowDC() { ReleaseDC(window_, dc_); }
-  WindowDC(const WindowDC&) = delete;
-  WindowDC& operator=(const WindowDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_;
-};
-
-// An object selected into a device context until the end of the scope.
-class Selection {
- public:
-  Selection(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
-  ~Selection() { SelectObject(dc_, old_); }
-  Selection(const Selection&) = delete;
-  Selection& operator=(const Selection&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
-
 // The window's font, italic, at a size in points for the context's resolution.
 FontHandle MessageFont(HDC dc, int points) {
   const int height = -MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), 72);
@@ -69,8 +42,7 @@ TMessageForm::TMessageForm(bool& messageShowing, const ClockSource& clock)
 
 TMessageForm::~TMessageForm() {
   // The window goes before the brush it is painted with.
-  Destroy();
-  if (MessageForm == this) MessageForm = nullptr;
+  DestroyAndForget(this, MessageForm);
 }
 
 void TMessageForm::CreateParams(FormParams& params) {
@@ -129,25 +101,25 @@ void TMessageForm::BuildShape() {
   // The text is never painted: it only outlines the window, which shows its
   // colour inside. The first line lies on a clear background, the second on
   // an opaque one.
-  const WindowDC dc(Handle());
-  const FontHandle timeFont = MessageFont(dc.Get(), kTimePoints);
-  const FontHandle clickFont = MessageFont(dc.Get(), kClickPoints);
-  BeginPath(dc.Get());
+  const WindowDc dc(Handle());
+  const FontHandle timeFont = MessageFont(dc.get(), kTimePoints);
+  const FontHandle clickFont = MessageFont(dc.get(), kClickPoints);
+  BeginPath(dc.get());
   {
-    const Selection font(dc.Get(), timeFont.get());
-    SetBkMode(dc.Get(), TRANSPARENT);
-    TextOutLine(dc.Get(), 1, 1, TimeText);
+    const DcSelection font(dc.get(), timeFont.get());
+    SetBkMode(dc.get(), TRANSPARENT);
+    TextOutLine(dc.get(), 1, 1, TimeText);
     SIZE w{};
-    GetTextExtentPoint32W(dc.Get(), L"W", 1, &w);
+    GetTextExtentPoint32W(dc.get(), L"W", 1, &w);
     LineHeight = w.cy;
   }
   {
-    const Selection font(dc.Get(), clickFont.get());
-    SetBkMode(dc.Get(), OPAQUE);
-    TextOutLine(dc.Get(), 1, LineHeight, kMessageClickLine);
+    const DcSelection font(dc.get(), clickFont.get());
+    SetBkMode(dc.get(), OPAQUE);
+    TextOutLine(dc.get(), 1, LineHeight, kMessageClickLine);
   }
-  EndPath(dc.Get());
-  GdiHandle<HRGN> TextRgn(PathToRegion(dc.Get()));
+  EndPath(dc.get());
+  GdiHandle<HRGN> TextRgn(PathToRegion(dc.get()));
   // Handed over: the window system owns the region from here on.
   SetWindowRgn(Handle(), TextRgn.release(), TRUE);
 }

@@ -7,18 +7,14 @@ TTextMessageForm* TextMessageForm = nullptr;
 
 namespace {
 
-const TMemo::Props kMemo{.bounds = {0, 0, 344, 69},
-                        .font = {.name = L"ＭＳ ゴシック", .height = -16}};
-const TButton::Props kBitBtn1{
-    .bounds = {266, 75, 75, 25}, .caption = L"OK", .font = {}, .id = IDOK, .isDefault = true};
+const FontSpec kMemoFont{.name = L"ＭＳ ゴシック", .height = -16};
+
+const TMemo::Props kMemo{.bounds = {0, 0, 344, 69}, .font = &kMemoFont};
+const TBitBtn::Props kBitBtn1{.bounds = {266, 75, 75, 25}, .kind = BitBtnKind::Ok};
 
 }  // namespace
 
-TTextMessageForm::~TTextMessageForm() {
-  // The window goes before the fonts its controls draw with.
-  Destroy();
-  if (TextMessageForm == this) TextMessageForm = nullptr;
-}
+TTextMessageForm::~TTextMessageForm() { DestroyAndForget(this, TextMessageForm); }
 
 void TTextMessageForm::CreateParams(FormParams& params) {
   params = DialogFrameParams(L"メッセージ", 344, 102);
@@ -33,12 +29,6 @@ LRESULT TTextMessageForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == BitBtn1.Id() && HIWORD(wParam) == BN_CLICKED) {
-        BitBtn1Click(this);
-        return 0;
-      }
-      break;
     default:
       break;
   }
@@ -49,6 +39,7 @@ void TTextMessageForm::FormCreate(TObject*) {
   SetDialogKeys(true);
   Memo.Create(Handle(), kMemo);
   BitBtn1.Create(Handle(), kBitBtn1);
+  BitBtn1.OnClick = [this](TObject* Sender) { BitBtn1Click(Sender); };
 }
 
 void TTextMessageForm::BitBtn1Click(TObject*) { Close(); }
@@ -58,7 +49,10 @@ void TTextMessageForm::FormClose(TObject*, CloseAction& Action) { Action = Close
 TTextMessageForm* ShowTextMessageWindow(const std::wstring& text) {
   auto* form = new TTextMessageForm();
   TextMessageForm = form;
-  form->Create();
+  if (!form->Create()) {
+    delete form;
+    return nullptr;
+  }
   form->Memo.SetText(text);
   form->Show();
   return form;

@@ -17,7 +17,7 @@ class TTextMessageForm : public TForm {
 
   // Components, in the order the window declares them.
   TMemo Memo;
-  TButton BitBtn1;
+  TBitBtn BitBtn1;
 
  protected:
   void CreateParams(FormParams& params) override;
@@ -30,7 +30,7 @@ class TTextMessageForm : public TForm {
 extern TTextMessageForm* TextMessageForm;
 
 // Opens a new text message window with `text` (lines joined by CR LF) and
-// stores it in TextMessageForm.
+// stores it in TextMessageForm. Null when its window cannot be made.
 TTextMessageForm* ShowTextMessageWindow(const std::wstring& text);
 
 // Opens a text message window with the lines of "Message.txt" in the folder

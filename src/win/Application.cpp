@@ -24,7 +24,10 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   instance_ = GetModuleHandleW(nullptr);
-  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+  // Tabs, track bars, time pickers and the standard controls of the
+  // settings dialog, tips and the rest of the common set.
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_DATE_CLASSES |
+                                           ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
   WNDCLASSW wc{};
   wc.lpfnWndProc = &TApplication::WindowProc;
@@ -49,7 +52,7 @@ void TApplication::SetTitle(const std::wstring& title) {
 
 void TApplication::Adopt(TForm* form) {
   if (!mainForm_) mainForm_ = form;
-  form->Create();
+  if (!form->Create() && form == mainForm_) Terminate();
 }
 
 void TApplication::AddForm(TForm* form) {
@@ -105,6 +108,10 @@ void TApplication::SetHintPause(int ms) { hintPause_ = ms; }
 void TApplication::ShowException(const std::exception& e) {
   std::wstring text = AnsiToWide(e.what());
   if (text.empty() || text.back() != L'.') text += L'.';
+  ShowError(text);
+}
+
+void TApplication::ShowError(const std::wstring& text) {
   MessageBoxW(handle_, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
 }
 

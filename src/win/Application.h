@@ -25,7 +25,8 @@ class TApplication {
 
   // Creates the form, stores it in `global` before the form's creation
   // handler runs, shows it when the form wants to be visible. The first
-  // form created this way is the main form: closing it ends the program.
+  // form created this way is the main form: closing it ends the program,
+  // and so does a main form whose window cannot be made.
   template <class T>
   void CreateForm(T*& global) {
     T* form = new T();
@@ -37,7 +38,6 @@ class TApplication {
   void Run();
   void ProcessMessages();
   void Terminate();
-  bool Terminated() const { return terminated_; }
 
   // Milliseconds the pointer must rest before a hint shows.
   void SetHintPause(int ms);
@@ -45,6 +45,8 @@ class TApplication {
 
   // The standard error dialog for an exception that escaped a handler.
   void ShowException(const std::exception& e);
+  // The same dialog for a failure the program reports itself.
+  void ShowError(const std::wstring& text);
 
   // Forms register themselves so that the loop can let dialogs handle keys.
   void AddForm(TForm* form);

@@ -1,47 +1,131 @@
 #include "win/Controls.h"
 
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
 #include "win/Application.h"
 
 namespace {
 
-// A window's device context with a font selected, both given back on exit.
-class FontDC {
- public:
-  FontDC(HWND window, HFONT font) : window_(window), dc_(GetDC(window)) {
-    old_ = SelectObject(dc_, font);
-  }
-  ~FontDC() {
-    SelectObject(dc_, old_);
-    ReleaseDC(window_, dc_);
-  }
-  FontDC(const FontDC&) = delete;
-  FontDC& operator=(const FontDC&) = delete;
-  HDC Get() const { return dc_; }
+// The window property that binds a control's window to its object.
+constexpr wchar_t kControlProperty[] = L"Quorvel.Control";
+constexpr UINT_PTR kSubclassId = 1;
+constexpr wchar_t kPageClass[] = L"QuorvelPage";
 
- private:
-  HWND window_;
-  HDC dc_;
-  HGDIOBJ old_;
-};
+bool OwnedByThisThread(HWND window) {
+  return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
+HBRUSH DialogBrush() { return GetSysColorBrush(COLOR_BTNFACE); }
+
+// Runs an event handler; an exception it throws is shown like one from any
+// other handler, and stops at the window system's border.
+void RaiseEvent(const std::function<void(TObject*)>& handler, TObject* sender) {
+  if (!handler) return;
+  try {
+    handler(sender);
+  } catch (const std::exception& e) {
+    Application->ShowException(e);
+  }
+}
+
+// A tab page routes the notifications of the controls on it as a form does.
+LRESULT CALLBACK PageProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (RouteControlMessage(msg, wParam, lParam, DialogBrush(), result)) return result;
+  return DefWindowProcW(window, msg, wParam, lParam);
+}
+
+void RegisterPageClass() {
+  static bool registered = false;
+  if (registered) return;
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = &PageProc;
+  wc.hInstance = Application->Instance();
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = kPageClass;
+  RegisterClassW(&wc);
+  registered = true;
+}
+
+// The colours of a control that shows its text straight on its parent's
+// ground: its font colour on the parent's brush.
+HBRUSH TextOnParent(HDC dc, COLORREF color, HBRUSH parentBackground) {
+  SetTextColor(dc, color);
+  SetBkMode(dc, TRANSPARENT);
+  return parentBackground ? parentBackground : DialogBrush();
+}
 
 }  // namespace
 
-void TControl::CreateWindowFor(HWND parent, const wchar_t* windowClass, DWORD style,
-                               const Bounds& bounds, const std::wstring& caption, int id) {
-  handle_ = CreateWindowExW(0, windowClass, caption.c_str(), WS_CHILD | WS_VISIBLE | style,
-                            bounds.left, bounds.top, bounds.width, bounds.height, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            Application->Instance(), nullptr);
-  // The parent finds the control from its window when it picks colours.
-  SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+// ---- TControl
+
+TControl::~TControl() { Unbind(); }
+
+TControl* TControl::FromHandle(HWND window) {
+  if (!OwnedByThisThread(window)) return nullptr;
+  return static_cast<TControl*>(GetPropW(window, kControlProperty));
 }
 
-void TControl::SetFont(const FontSpec& font) {
-  font_.reset(CreateFontW(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                          FALSE, font.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                          DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.name));
-  fontColor_ = font.color;
-  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+void TControl::CreateWindowFor(HWND parent, const wchar_t* windowClass, DWORD style,
+                               const Bounds& bounds, const std::wstring& caption, DWORD exStyle) {
+  Unbind();
+  HWND window = CreateWindowExW(exStyle, windowClass, caption.c_str(), WS_CHILD | WS_VISIBLE | style,
+                                bounds.left, bounds.top, bounds.width, bounds.height, parent,
+                                nullptr, Application->Instance(), nullptr);
+  if (!window) {
+    throw std::runtime_error("Cannot create a control window (error " +
+                             std::to_string(GetLastError()) + ")");
+  }
+  handle_ = window;
+  SetPropW(window, kControlProperty, this);
+  SetWindowSubclass(window, &TControl::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void TControl::Unbind() {
+  if (!handle_) return;
+  RemoveWindowSubclass(handle_, &TControl::SubclassProc, kSubclassId);
+  RemovePropW(handle_, kControlProperty);
+  handle_ = nullptr;
+}
+
+LRESULT CALLBACK TControl::SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR, DWORD_PTR data) {
+  auto* control = reinterpret_cast<TControl*>(data);
+  if (msg == WM_NCDESTROY) {
+    // The window is going: the object lets go of it and stays.
+    control->Unbind();
+    return DefSubclassProc(window, msg, wParam, lParam);
+  }
+  LRESULT result = 0;
+  if (control->HandleOwnMessage(msg, wParam, lParam, result)) return result;
+  return DefSubclassProc(window, msg, wParam, lParam);
+}
+
+bool TControl::HandleOwnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+void TControl::ApplyFont(const FontSpec* font) {
+  const TForm* form = font ? nullptr : TForm::FromHandle(handle_);
+  const FontSpec& spec = font ? *font : form ? form->Font() : kWindowFont;
+  font_ = SharedFont(spec);
+  fontColor_ = spec.color;
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+}
+
+void TControl::SetFontColor(COLORREF color) {
+  fontColor_ = color;
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+HBRUSH TControl::ParentBackground() const {
+  HWND parent = GetParent(handle_);
+  if (auto* page = dynamic_cast<TTabSheet*>(FromHandle(parent))) return page->Background();
+  const TForm* form = TForm::FromHandle(parent);
+  if (form && form->Handle() == parent && form->Background()) return form->Background();
+  return DialogBrush();
 }
 
 std::wstring TControl::Caption() const {
@@ -58,10 +142,82 @@ Bounds TControl::BoundsInParent() const {
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
+bool TControl::Enabled() const { return IsWindowEnabled(handle_) != FALSE; }
+void TControl::SetEnabled(bool on) { EnableWindow(handle_, on ? TRUE : FALSE); }
+
+bool TControl::Visible() const {
+  return (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+void TControl::SetVisible(bool on) { ShowWindow(handle_, on ? SW_SHOWNA : SW_HIDE); }
+
+void TControl::SetFocus() { ::SetFocus(handle_); }
+
+bool TControl::HandleCommand(WORD) { return false; }
+bool TControl::HandleNotify(NMHDR*, LRESULT&) { return false; }
+bool TControl::HandleScroll(WPARAM) { return false; }
+bool TControl::HandleDrawItem(const DRAWITEMSTRUCT&) { return false; }
+HBRUSH TControl::HandleColor(HDC, HBRUSH) { return nullptr; }
+
+void TControl::RaiseClick() { RaiseEvent(OnClick, this); }
+void TControl::RaiseChange() { RaiseEvent(OnChange, this); }
+
+SIZE TControl::TextSize(const std::wstring& text) const {
+  const WindowDc dc(handle_);
+  const DcSelection font(dc.get(), font_);
+  SIZE size{};
+  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+  return size;
+}
+
+bool RouteControlMessage(UINT msg, WPARAM wParam, LPARAM lParam, HBRUSH background,
+                         LRESULT& result) {
+  switch (msg) {
+    case WM_COMMAND: {
+      TControl* control = TControl::FromHandle(reinterpret_cast<HWND>(lParam));
+      if (!control || !control->HandleCommand(HIWORD(wParam))) return false;
+      result = 0;
+      return true;
+    }
+    case WM_NOTIFY: {
+      auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+      TControl* control = hdr ? TControl::FromHandle(hdr->hwndFrom) : nullptr;
+      return control && control->HandleNotify(hdr, result);
+    }
+    case WM_HSCROLL: {
+      TControl* control = TControl::FromHandle(reinterpret_cast<HWND>(lParam));
+      if (!control || !control->HandleScroll(wParam)) return false;
+      result = 0;
+      return true;
+    }
+    case WM_DRAWITEM: {
+      const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      TControl* control = dis ? TControl::FromHandle(dis->hwndItem) : nullptr;
+      if (!control || !control->HandleDrawItem(*dis)) return false;
+      result = TRUE;
+      return true;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX: {
+      TControl* control = TControl::FromHandle(reinterpret_cast<HWND>(lParam));
+      HBRUSH brush =
+          control ? control->HandleColor(reinterpret_cast<HDC>(wParam), background) : nullptr;
+      if (!brush) return false;
+      result = reinterpret_cast<LRESULT>(brush);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// ---- TLabel
+
 void TLabel::Create(HWND parent, const Props& props) {
   DWORD align = props.align == TextAlign::Right ? SS_RIGHT : SS_LEFTNOWORDWRAP;
   CreateWindowFor(parent, L"STATIC", SS_NOPREFIX | align, props.bounds, props.caption);
-  SetFont(props.font);
+  ApplyFont(props.font);
   autoSize_ = props.autoSize;
   SetCaption(props.caption);
 }
@@ -75,12 +231,13 @@ void TLabel::SetCaption(const std::wstring& text) {
   }
 }
 
-SIZE TLabel::TextExtent(const std::wstring& text) const {
-  FontDC dc(Handle(), Font());
-  SIZE size{};
-  GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &size);
-  return size;
+SIZE TLabel::TextExtent(const std::wstring& text) const { return TextSize(text); }
+
+HBRUSH TLabel::HandleColor(HDC dc, HBRUSH parentBackground) {
+  return TextOnParent(dc, FontColor(), parentBackground);
 }
+
+// ---- TImage
 
 void TImage::Create(HWND parent, int left, int top) {
   CreateWindowFor(parent, L"STATIC", SS_ICON, {left, top, 32, 32}, L"");
@@ -92,22 +249,273 @@ void TImage::SetIcon(HICON icon) {
   icon_ = std::move(copy);
 }
 
-void TButton::Create(HWND parent, const Props& props) {
-  id_ = props.id;
-  DWORD kind = props.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-  CreateWindowFor(parent, L"BUTTON", WS_TABSTOP | kind, props.bounds, props.caption, props.id);
-  SetFont(props.font);
+// ---- TPageControl and TTabSheet
+
+void TPageControl::Create(HWND parent, const Props& props) {
+  CreateWindowFor(parent, WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                  props.bounds, L"");
+  ApplyFont(props.font);
 }
 
-void TButton::Click() { SendMessageW(Handle(), BM_CLICK, 0, 0); }
-
-HBRUSH ControlColors(HWND control, HDC dc, HBRUSH formBackground) {
-  auto* c = reinterpret_cast<TControl*>(GetWindowLongPtrW(control, GWLP_USERDATA));
-  if (!c) return nullptr;
-  SetTextColor(dc, c->FontColor());
-  SetBkMode(dc, TRANSPARENT);
-  return formBackground;
+int TPageControl::ActivePageIndex() const {
+  return static_cast<int>(SendMessageW(Handle(), TCM_GETCURSEL, 0, 0));
 }
+
+void TPageControl::SetActivePageIndex(int index) {
+  if (index < 0 || index >= PageCount()) return;
+  SendMessageW(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+  ShowActivePage();
+}
+
+bool TPageControl::HandleNotify(NMHDR* hdr, LRESULT& result) {
+  if (hdr->code != TCN_SELCHANGE) return false;
+  ShowActivePage();
+  RaiseChange();
+  result = 0;
+  return true;
+}
+
+RECT TPageControl::DisplayArea() const {
+  RECT r{};
+  GetClientRect(Handle(), &r);
+  SendMessageW(Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
+  return r;
+}
+
+void TPageControl::AddPage(TTabSheet& page, const wchar_t* caption) {
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = const_cast<wchar_t*>(caption);
+  SendMessageW(Handle(), TCM_INSERTITEMW, static_cast<WPARAM>(PageCount()),
+               reinterpret_cast<LPARAM>(&item));
+  pages_.push_back(&page);
+  if (ActivePageIndex() < 0) SendMessageW(Handle(), TCM_SETCURSEL, 0, 0);
+}
+
+void TPageControl::ShowActivePage() {
+  // The tab row can grow with each tab: every page covers today's area.
+  const RECT area = DisplayArea();
+  const int active = ActivePageIndex();
+  for (int i = 0; i < PageCount(); ++i) {
+    if (!pages_[i]->Handle()) continue;
+    SetWindowPos(pages_[i]->Handle(), i == active ? HWND_TOP : nullptr, area.left, area.top,
+                 area.right - area.left, area.bottom - area.top,
+                 SWP_NOACTIVATE | (i == active ? SWP_SHOWWINDOW : SWP_HIDEWINDOW | SWP_NOZORDER));
+  }
+}
+
+void TTabSheet::Create(TPageControl& pageControl, const wchar_t* caption) {
+  RegisterPageClass();
+  pageControl.AddPage(*this, caption);
+  const RECT area = pageControl.DisplayArea();
+  // Hidden until the page control shows it; a control parent, so that Tab
+  // moves into the page's controls.
+  CreateWindowFor(pageControl.Handle(), kPageClass, WS_CLIPCHILDREN,
+                  {area.left, area.top, area.right - area.left, area.bottom - area.top}, caption,
+                  WS_EX_CONTROLPARENT);
+  ShowWindow(Handle(), SW_HIDE);
+  pageControl.ShowActivePage();
+}
+
+HBRUSH TTabSheet::Background() const { return DialogBrush(); }
+
+// ---- TTrackBar
+
+void TTrackBar::Create(HWND parent, const Props& props) {
+  DWORD ticks = TBS_NOTICKS;
+  if (props.thumbTop) {
+    ticks = TBS_NOTICKS | TBS_TOP;
+  } else if (props.frequency > 0) {
+    ticks = TBS_AUTOTICKS | TBS_BOTTOM;
+  }
+  CreateWindowFor(parent, TRACKBAR_CLASSW, WS_TABSTOP | TBS_HORZ | ticks, props.bounds, L"");
+  min_ = props.min;
+  max_ = std::max(props.min, props.max);
+  SendMessageW(Handle(), TBM_SETRANGEMIN, FALSE, min_);
+  SendMessageW(Handle(), TBM_SETRANGEMAX, FALSE, max_);
+  if (props.frequency > 0 && !props.thumbTop) {
+    SendMessageW(Handle(), TBM_SETTICFREQ, static_cast<WPARAM>(props.frequency), 0);
+  }
+  SetPosition(props.position);
+}
+
+int TTrackBar::Position() const {
+  return static_cast<int>(SendMessageW(Handle(), TBM_GETPOS, 0, 0));
+}
+
+void TTrackBar::SetPosition(int position) {
+  reported_ = std::clamp(position, min_, max_);
+  SendMessageW(Handle(), TBM_SETPOS, TRUE, reported_);
+}
+
+bool TTrackBar::HandleScroll(WPARAM) {
+  // The bar reports a drag step by step, and a key or click once more at its
+  // end: only a new position is a change.
+  const int position = Position();
+  if (position != reported_) {
+    reported_ = position;
+    RaiseChange();
+  }
+  return true;
+}
+
+HBRUSH TTrackBar::HandleColor(HDC, HBRUSH parentBackground) {
+  return parentBackground ? parentBackground : DialogBrush();
+}
+
+// ---- TCheckBox
+
+void TCheckBox::Create(HWND parent, const Props& props) {
+  CreateWindowFor(parent, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, props.bounds, props.caption);
+  ApplyFont(props.font);
+}
+
+bool TCheckBox::Checked() const { return checked_; }
+
+void TCheckBox::SetChecked(bool on) {
+  if (on == checked_) return;
+  checked_ = on;
+  // BM_SETCHECK notifies nobody: the change is raised here.
+  SendMessageW(Handle(), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+  RaiseClick();
+}
+
+bool TCheckBox::HandleCommand(WORD code) {
+  if (code != BN_CLICKED) return false;
+  const bool on = SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (on != checked_) {
+    checked_ = on;
+    RaiseClick();
+  }
+  return true;
+}
+
+HBRUSH TCheckBox::HandleColor(HDC dc, HBRUSH parentBackground) {
+  return TextOnParent(dc, FontColor(), parentBackground);
+}
+
+// ---- TRadioGroup
+
+void TRadioGroup::Create(HWND parent, const Props& props) {
+  CreateWindowFor(parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, props.bounds, props.caption,
+                  WS_EX_CONTROLPARENT);
+  ApplyFont(props.font);
+  buttons_.clear();
+  itemIndex_ = -1;
+  // The buttons fill the columns top to bottom, below the caption line.
+  const int count = static_cast<int>(props.items.size());
+  const int columns = std::max(1, props.columns);
+  const int rows = std::max(1, (count + columns - 1) / columns);
+  const int captionHeight = TextSize(L"W").cy;
+  const int area = std::max(0, props.bounds.height - captionHeight - 5);
+  const int rowHeight = area / rows;
+  const int top = captionHeight + 1 + (area % rows) / 2;
+  const int columnWidth = std::max(0, (props.bounds.width - 10) / columns);
+  for (int i = 0; i < count; ++i) {
+    const DWORD first = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
+    HWND button = CreateWindowExW(0, L"BUTTON", props.items[i],
+                                  WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON | first,
+                                  8 + (i / rows) * columnWidth, top + (i % rows) * rowHeight,
+                                  columnWidth, rowHeight, Handle(), nullptr,
+                                  Application->Instance(), nullptr);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+    buttons_.push_back(button);
+  }
+  SetItemIndex(props.itemIndex);
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index >= Count()) index = Count() - 1;
+  Select(index < 0 ? -1 : index);
+}
+
+void TRadioGroup::Select(int index) {
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
+  for (int i = 0; i < Count(); ++i) {
+    SendMessageW(buttons_[i], BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  if (index >= 0) RaiseClick();
+}
+
+bool TRadioGroup::HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (msg) {
+    case WM_COMMAND: {
+      // A button clicked, or reached by the arrow keys, becomes the choice.
+      const auto it = std::find(buttons_.begin(), buttons_.end(), reinterpret_cast<HWND>(lParam));
+      if (it == buttons_.end()) return false;
+      const WORD code = HIWORD(wParam);
+      if (code == BN_CLICKED || code == BN_DOUBLECLICKED) {
+        Select(static_cast<int>(it - buttons_.begin()));
+      }
+      result = 0;
+      return true;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      result = reinterpret_cast<LRESULT>(
+          HandleColor(reinterpret_cast<HDC>(wParam), ParentBackground()));
+      return true;
+    case WM_ENABLE:
+      // The buttons grey out with their group.
+      for (HWND button : buttons_) EnableWindow(button, static_cast<BOOL>(wParam));
+      return false;
+    default:
+      return false;
+  }
+}
+
+HBRUSH TRadioGroup::HandleColor(HDC dc, HBRUSH parentBackground) {
+  return TextOnParent(dc, FontColor(), parentBackground);
+}
+
+// ---- TEdit
+
+void TEdit::Create(HWND parent, const Props& props) {
+  CreateWindowFor(parent, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, props.bounds, L"",
+                  WS_EX_CLIENTEDGE);
+  ApplyFont(props.font);
+}
+
+void TEdit::SetText(const std::wstring& text) {
+  // The edit reports the new text with EN_CHANGE, which raises OnChange.
+  SetWindowTextW(Handle(), text.c_str());
+}
+
+bool TEdit::HandleCommand(WORD code) {
+  if (code != EN_CHANGE) return false;
+  RaiseChange();
+  return true;
+}
+
+// ---- TDateTimePicker
+
+void TDateTimePicker::Create(HWND parent, const Props& props) {
+  CreateWindowFor(parent, DATETIMEPICK_CLASSW, WS_TABSTOP | DTS_TIMEFORMAT, props.bounds, L"");
+  ApplyFont(props.font);
+}
+
+SYSTEMTIME TDateTimePicker::Time() const {
+  SYSTEMTIME time{};
+  SendMessageW(Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));
+  return time;
+}
+
+void TDateTimePicker::SetTime(const SYSTEMTIME& time) {
+  // Whatever the picker reports while the program sets it is not the user's.
+  setting_ = true;
+  SendMessageW(Handle(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
+  setting_ = false;
+}
+
+bool TDateTimePicker::HandleNotify(NMHDR* hdr, LRESULT& result) {
+  if (hdr->code != DTN_DATETIMECHANGE) return false;
+  if (!setting_) RaiseChange();
+  result = 0;
+  return true;
+}
+
+// ---- helpers
 
 HICON FormIcon(const TForm* form) {
   if (!form || !form->Handle()) return nullptr;

@@ -1,33 +1,33 @@
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "win/FontCache.h"
 #include "win/Form.h"
 #include "win/Handles.h"
 
-// Thin child controls for the program's windows: label, image (an icon) and
-// push button. Each is a real child window of a form; the form's window
-// destroys it, the control object owns only its font and picture.
-
-// The face most windows of the program use.
-inline constexpr wchar_t kUiFontName[] = L"ＭＳ Ｐゴシック";
+// Thin child controls for the program's windows. Each is a real child window
+// of a form or of a tab page; the parent window destroys it, the control
+// object owns only what it draws with.
+//
+// Events: a control raises OnClick / OnChange with itself as sender. The
+// parent window routes the notifications a control sends (WM_COMMAND,
+// WM_NOTIFY, WM_HSCROLL, WM_DRAWITEM, WM_CTLCOLOR*) to the control object,
+// which it finds from the control's window (RouteControlMessage).
+//
+// Fonts: a control created with no font of its own (`font` null in its
+// Props) takes its form's font (TForm::SetFont). Font objects are shared
+// (FontCache.h); the colour is the control's own (FontColor).
 
 // Named colours the windows are described in.
 inline constexpr COLORREF clBlack = RGB(0, 0, 0);
 inline constexpr COLORREF clNavy = RGB(0, 0, 128);
+inline constexpr COLORREF clBlue = RGB(0, 0, 255);
 inline constexpr COLORREF clYellow = RGB(255, 255, 0);
-
-struct FontSpec {
-  const wchar_t* name = kUiFontName;
-  int height = -12;  // as LOGFONT: negative gives the character height in pixels
-  bool bold = false;
-  COLORREF color = clBlack;
-  BYTE charset = SHIFTJIS_CHARSET;
-};
-
-// The windows' own font: the UI face, 12 pixels, black.
-inline constexpr FontSpec kWindowFont{};
 
 // Place and size in the parent's client area.
 struct Bounds {
@@ -40,36 +40,86 @@ struct Bounds {
 class TControl : public TObject {
  public:
   TControl() = default;
+  ~TControl() override;
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
 
+  // The control of a window made by this layer; null for any other window.
+  static TControl* FromHandle(HWND window);
+
+  // Null until created, and again once the window is destroyed.
   HWND Handle() const { return handle_; }
   std::wstring Caption() const;
   Bounds BoundsInParent() const;
+  HFONT Font() const { return font_; }
   COLORREF FontColor() const { return fontColor_; }
-  HFONT Font() const { return font_.get(); }
+  // The caption colour; the control repaints.
+  void SetFontColor(COLORREF color);
+
+  bool Enabled() const;
+  void SetEnabled(bool on);
+  bool Visible() const;
+  void SetVisible(bool on);
+  void SetFocus();
+
+  // Raised with the control as sender; each control says when.
+  std::function<void(TObject*)> OnClick;
+  std::function<void(TObject*)> OnChange;
+
+  // Notifications the parent routes here. Each returns whether the control
+  // handled the message; by default none is handled.
+  virtual bool HandleCommand(WORD code);
+  virtual bool HandleNotify(NMHDR* hdr, LRESULT& result);
+  virtual bool HandleScroll(WPARAM wParam);
+  virtual bool HandleDrawItem(const DRAWITEMSTRUCT& dis);
+  // The brush for WM_CTLCOLOR*: null leaves the colours to the window
+  // system. `parentBackground` is the brush the parent paints with.
+  virtual HBRUSH HandleColor(HDC dc, HBRUSH parentBackground);
 
  protected:
+  // Makes the window (visible, child of `parent`) and binds it to this
+  // object. Every control's window is subclassed: HandleOwnMessage sees its
+  // messages first.
   void CreateWindowFor(HWND parent, const wchar_t* windowClass, DWORD style, const Bounds& bounds,
-                       const std::wstring& caption, int id = 0);
-  void SetFont(const FontSpec& font);
+                       const std::wstring& caption, DWORD exStyle = 0);
+  // Sets the control's font and colour: `font`, or the form's font when null.
+  void ApplyFont(const FontSpec* font);
+  // A message to the control's own window. Return true with `result` set to
+  // answer it here; false passes it on to the window's class.
+  virtual bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void RaiseClick();
+  void RaiseChange();
+  // The brush the control's parent (form or tab page) paints its ground with.
+  HBRUSH ParentBackground() const;
+  // Pixel size of a text in the control's font.
+  SIZE TextSize(const std::wstring& text) const;
 
  private:
+  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  void Unbind();
+
   HWND handle_ = nullptr;
-  FontHandle font_;
-  COLORREF fontColor_ = RGB(0, 0, 0);
+  HFONT font_ = nullptr;
+  COLORREF fontColor_ = clBlack;
 };
+
+// The parent side of the routing: a form or a tab page passes each message
+// here first. For a notification from one of this layer's controls it lets
+// the control handle it and returns true with `result` set.
+bool RouteControlMessage(UINT msg, WPARAM wParam, LPARAM lParam, HBRUSH background,
+                         LRESULT& result);
 
 enum class TextAlign { Left, Right };
 
-// One line of text. With auto-size the label takes the size of its text
-// whenever the caption changes, keeping its top-left corner.
+// One line of text, transparent over its parent, in its font colour. With
+// auto-size the label takes the size of its text whenever the caption
+// changes, keeping its top-left corner.
 class TLabel : public TControl {
  public:
   struct Props {
     Bounds bounds;
     const wchar_t* caption = L"";
-    FontSpec font;
+    const FontSpec* font = nullptr;
     TextAlign align = TextAlign::Left;
     bool autoSize = false;
   };
@@ -77,6 +127,7 @@ class TLabel : public TControl {
   void SetCaption(const std::wstring& text);
   // Pixel size of a text in this label's font.
   SIZE TextExtent(const std::wstring& text) const;
+  HBRUSH HandleColor(HDC dc, HBRUSH parentBackground) override;
 
  private:
   bool autoSize_ = false;
@@ -93,30 +144,267 @@ class TImage : public TControl {
   IconHandle icon_;
 };
 
-// A push button; its parent gets WM_COMMAND with the button's id. A default
-// button answers Enter in a form that handles dialog keys.
-class TButton : public TControl {
+// A tab control whose pages (TTabSheet) show and hide their controls. The
+// first page added is the active one.
+class TTabSheet;
+class TPageControl : public TControl {
+ public:
+  struct Props {
+    Bounds bounds;
+    const FontSpec* font = nullptr;
+  };
+  void Create(HWND parent, const Props& props);
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  int ActivePageIndex() const;
+  // Shows that page and hides the others; an index out of range does nothing.
+  void SetActivePageIndex(int index);
+  // A user's tab click shows the chosen page, then raises OnChange.
+  bool HandleNotify(NMHDR* hdr, LRESULT& result) override;
+
+ private:
+  friend class TTabSheet;
+  void AddPage(TTabSheet& page, const wchar_t* caption);
+  RECT DisplayArea() const;
+  void ShowActivePage();
+
+  std::vector<TTabSheet*> pages_;
+};
+
+// One page of a page control: a child window over the tab's display area in
+// the dialog colour. Its Handle() is the parent of the page's controls; it
+// routes their notifications like a form does.
+class TTabSheet : public TControl {
+ public:
+  void Create(TPageControl& pageControl, const wchar_t* caption);
+  HBRUSH Background() const;
+};
+
+// A horizontal track bar. The user moving it (mouse or keyboard) raises
+// OnChange once per new position; setting the position raises nothing.
+class TTrackBar : public TControl {
+ public:
+  struct Props {
+    Bounds bounds;
+    int min = 0;
+    int max = 10;
+    int frequency = 1;      // tick interval below the bar; 0: no tick marks
+    bool thumbTop = false;  // thumb pointing up and no tick marks
+    int position = 0;
+  };
+  void Create(HWND parent, const Props& props);
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Position() const;
+  // Clamps to the range; raises nothing.
+  void SetPosition(int position);
+  bool HandleScroll(WPARAM wParam) override;
+  HBRUSH HandleColor(HDC dc, HBRUSH parentBackground) override;
+
+ private:
+  int min_ = 0;
+  int max_ = 10;
+  int reported_ = 0;  // the position the last OnChange (or set) reported
+};
+
+// A check box. OnClick is raised on every change of state, by the user or by
+// SetChecked, and only on a change.
+class TCheckBox : public TControl {
  public:
   struct Props {
     Bounds bounds;
     const wchar_t* caption = L"";
-    FontSpec font;
-    int id = 0;
-    bool isDefault = false;
+    const FontSpec* font = nullptr;
   };
   void Create(HWND parent, const Props& props);
-  int Id() const { return id_; }
-  void Click();
+  bool Checked() const;
+  void SetChecked(bool on);
+  bool HandleCommand(WORD code) override;
+  HBRUSH HandleColor(HDC dc, HBRUSH parentBackground) override;
 
  private:
-  int id_ = 0;
+  bool checked_ = false;
 };
 
-// The parent's answer to WM_CTLCOLORSTATIC and WM_CTLCOLORBTN: a control of
-// this layer draws its text in its font colour straight on the form's
-// background brush, so labels show the form's colour around their text.
-// Returns null for a window that is not one of these controls.
-HBRUSH ControlColors(HWND control, HDC dc, HBRUSH formBackground);
+// What the two glyph buttons share: an owner-drawn button with a glyph
+// beside its caption (glyph left, caption right, the pair centred), hover
+// tracking, and OnClick on a click. The glyph is a BITMAP resource of
+// 32 x 16: the normal picture left, the disabled one right, olive
+// transparent.
+class TGlyphButton : public TControl {
+ public:
+  // Whether the pointer is over the button.
+  bool Hot() const { return hot_; }
+  // Clicks the button as the user would.
+  void Click();
+  bool HandleCommand(WORD code) override;
+
+ protected:
+  void CreateButton(HWND parent, const Bounds& bounds, const std::wstring& caption,
+                    const FontSpec* font, const wchar_t* glyph, DWORD style);
+  bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // Glyph and caption centred in `area`, greyed when disabled.
+  void DrawFace(HDC dc, RECT area, bool disabled) const;
+
+ private:
+  GdiHandle<HBITMAP> glyph_;
+  bool hot_ = false;
+};
+
+// A flat glyph button: flat (the parent's background and the face) until
+// the pointer is over it, then raised; pressed: sunken. The caption in the
+// font colour (colour buttons show their colour that way), greyed when
+// disabled. It takes no focus from the keyboard.
+class TSpeedButton : public TGlyphButton {
+ public:
+  struct Props {
+    Bounds bounds;
+    const wchar_t* caption = L"";
+    const FontSpec* font = nullptr;
+    const wchar_t* glyph = nullptr;  // resource name; null: caption only
+  };
+  void Create(HWND parent, const Props& props);
+  bool HandleDrawItem(const DRAWITEMSTRUCT& dis) override;
+};
+
+// The two stock bitmap buttons: a push button with a glyph left of its
+// caption. Close: "閉じる(&C)" with a door; Ok: "OK" with a check mark, the
+// form's default button (Enter clicks it).
+enum class BitBtnKind { Close, Ok };
+
+class TBitBtn : public TGlyphButton {
+ public:
+  struct Props {
+    Bounds bounds;
+    BitBtnKind kind = BitBtnKind::Ok;
+    const FontSpec* font = nullptr;
+  };
+  void Create(HWND parent, const Props& props);
+  bool IsDefault() const { return isDefault_; }
+  bool HandleDrawItem(const DRAWITEMSTRUCT& dis) override;
+
+ private:
+  bool isDefault_ = false;
+};
+
+// A list box with a check mark before each entry (owner-drawn). A click on
+// an entry raises OnClick once, when the button is let go; a click on the
+// mark has toggled it by then, so the handler sees the new mark. The space
+// bar toggles the selected entry's mark and raises OnClick too. A selection
+// moved by the keyboard raises OnClick. Setting entries, marks or the
+// selection from the program raises nothing.
+class TCheckListBox : public TControl {
+ public:
+  struct Props {
+    Bounds bounds;
+    const FontSpec* font = nullptr;
+    int itemHeight = 13;
+  };
+  void Create(HWND parent, const Props& props);
+  void Clear();
+  void Add(const std::wstring& text);
+  int Count() const;
+  std::wstring ItemText(int index) const;
+  void SetItemText(int index, const std::wstring& text);
+  bool Checked(int index) const;
+  void SetChecked(int index, bool on);
+  int ItemIndex() const;  // -1: none
+  void SetItemIndex(int index);
+  bool HandleCommand(WORD code) override;
+  bool HandleDrawItem(const DRAWITEMSTRUCT& dis) override;
+
+ protected:
+  bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  void Toggle(int index);
+  void EndClick();
+  std::vector<bool> checked_;
+  // A mouse click on an entry is under way: its OnClick comes at its end.
+  bool clicking_ = false;
+};
+
+// A list box with a horizontal scroll bar. A selection by the user raises
+// OnClick; setting it from the program raises nothing.
+class TListBox : public TControl {
+ public:
+  struct Props {
+    Bounds bounds;
+    const FontSpec* font = nullptr;
+    int itemHeight = 13;
+  };
+  void Create(HWND parent, const Props& props);
+  void Clear();
+  void Add(const std::wstring& text);
+  int Count() const;
+  std::wstring ItemText(int index) const;
+  void SetItemText(int index, const std::wstring& text);
+  int ItemIndex() const;  // -1: none
+  void SetItemIndex(int index);
+  // The width the horizontal scroll bar scrolls over, in pixels.
+  void SetHorizontalExtent(int pixels);
+  // Pixel width of a text in the list's font.
+  int TextWidth(const std::wstring& text) const;
+  bool HandleCommand(WORD code) override;
+};
+
+// A group box with radio buttons in columns. The selection moving to a
+// button, by the user or by SetItemIndex, raises OnClick.
+class TRadioGroup : public TControl {
+ public:
+  struct Props {
+    Bounds bounds;
+    const wchar_t* caption = L"";
+    std::vector<const wchar_t*> items;
+    int columns = 1;
+    int itemIndex = -1;
+    const FontSpec* font = nullptr;
+  };
+  void Create(HWND parent, const Props& props);
+  int ItemIndex() const { return itemIndex_; }
+  // Clamps: a negative index selects nothing, one past the last the last.
+  void SetItemIndex(int index);
+  int Count() const { return static_cast<int>(buttons_.size()); }
+  HBRUSH HandleColor(HDC dc, HBRUSH parentBackground) override;
+
+ protected:
+  bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  void Select(int index);
+  std::vector<HWND> buttons_;
+  int itemIndex_ = -1;
+};
+
+// A one-line edit box. Every change of its text, by a keystroke or by
+// SetText, raises OnChange.
+class TEdit : public TControl {
+ public:
+  struct Props {
+    Bounds bounds;
+    const FontSpec* font = nullptr;
+  };
+  void Create(HWND parent, const Props& props);
+  std::wstring Text() const { return Caption(); }
+  void SetText(const std::wstring& text);
+  bool HandleCommand(WORD code) override;
+};
+
+// A time picker (hours, minutes, seconds in the locale's time format). A
+// change by the user raises OnChange; SetTime raises nothing.
+class TDateTimePicker : public TControl {
+ public:
+  struct Props {
+    Bounds bounds;
+    const FontSpec* font = nullptr;
+  };
+  void Create(HWND parent, const Props& props);
+  SYSTEMTIME Time() const;
+  void SetTime(const SYSTEMTIME& time);
+  bool HandleNotify(NMHDR* hdr, LRESULT& result) override;
+
+ private:
+  bool setting_ = false;
+};
 
 // The large icon of a form's window: the one set on the window, else its
 // class icon. Null for no form.

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <exception>
+#include <string>
 
 #include "win/Application.h"
 #include "win/Controls.h"
@@ -12,6 +13,8 @@
 namespace {
 
 const wchar_t kFormClass[] = L"QuorvelForm";
+// The window property that binds a form's window to its object.
+const wchar_t kFormProperty[] = L"Quorvel.Form";
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
   static bool registered = false;
@@ -52,16 +55,31 @@ FormParams DialogFrameParams(std::wstring caption, int clientWidth, int clientHe
 }
 
 TForm::~TForm() {
-  if (handle_) {
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-    DestroyWindow(handle_);
-  }
+  if (HWND window = Detach()) DestroyWindow(window);
   if (Application) Application->RemoveForm(this);
+}
+
+TForm* TForm::FromHandle(HWND window) {
+  HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+  if (!root || GetWindowThreadProcessId(root, nullptr) != GetCurrentThreadId()) return nullptr;
+  return static_cast<TForm*>(GetPropW(root, kFormProperty));
+}
+
+HWND TForm::Detach() {
+  HWND window = handle_;
+  if (window) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    RemovePropW(window, kFormProperty);
+  }
+  handle_ = nullptr;
+  hintWindow_ = nullptr;
+  defaultButton_ = nullptr;
+  return window;
 }
 
 void TForm::CreateParams(FormParams&) {}
 
-void TForm::Create() {
+bool TForm::Create() {
   FormParams p;
   CreateParams(p);
   RegisterFormClass(Application->Instance(), &TForm::WindowProc);
@@ -73,8 +91,14 @@ void TForm::Create() {
     r.top = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
   }
   background_ = p.background;
-  CreateWindowExW(p.exStyle, kFormClass, p.caption.c_str(), p.style & ~WS_VISIBLE, r.left,
-                  r.top, w, h, Application->Handle(), nullptr, Application->Instance(), this);
+  if (!CreateWindowExW(p.exStyle, kFormClass, p.caption.c_str(), p.style & ~WS_VISIBLE, r.left,
+                       r.top, w, h, Application->Handle(), nullptr, Application->Instance(),
+                       this)) {
+    const DWORD error = GetLastError();
+    Detach();
+    Application->ShowError(L"ウィンドウを作成できません (エラー " + std::to_wstring(error) + L")");
+    return false;
+  }
   Application->AddForm(this);
   try {
     FormCreate(this);
@@ -82,20 +106,19 @@ void TForm::Create() {
     Application->ShowException(e);
   }
   if (p.visible) Show();
+  return true;
 }
 
 void TForm::Destroy() {
   if (!handle_) return;
   FormDestroy(this);
-  HWND h = handle_;
-  SetWindowLongPtrW(h, GWLP_USERDATA, 0);
-  handle_ = nullptr;
   if (hintWindow_) DestroyWindow(hintWindow_);
-  hintWindow_ = nullptr;
-  DestroyWindow(h);
+  DestroyWindow(Detach());
 }
 
 void TForm::Show() {
+  // A form whose window could not be made has nothing to show.
+  if (!handle_) return;
   if (!visible_) {
     visible_ = true;
     // The show event runs before the window appears, as forms expect.
@@ -189,6 +212,8 @@ void TForm::UpdateHintWindow() {
 }
 
 LRESULT TForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
+  LRESULT routed = 0;
+  if (RouteControlMessage(msg, wParam, lParam, background_, routed)) return routed;
   switch (msg) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -205,12 +230,10 @@ LRESULT TForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
         FillRect(reinterpret_cast<HDC>(wParam), &r, background_);
       }
       return 1;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      // Labels and buttons take their font colour and the form's ground.
-      if (HBRUSH brush = ControlColors(reinterpret_cast<HWND>(lParam),
-                                       reinterpret_cast<HDC>(wParam), background_)) {
-        return reinterpret_cast<LRESULT>(brush);
+    case DM_GETDEFID:
+      // Enter in a dialog-like form clicks the default button.
+      if (defaultButton_ && IsWindow(defaultButton_)) {
+        return MAKELRESULT(GetDlgCtrlID(defaultButton_), DC_HASDEFID);
       }
       break;
     case WM_CLOSE:
@@ -242,10 +265,18 @@ LRESULT CALLBACK TForm::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
     form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     form->handle_ = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    SetPropW(hwnd, kFormProperty, form);
   } else {
     form = reinterpret_cast<TForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   }
   if (!form) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  if (msg == WM_NCDESTROY) {
+    // Destroyed from outside (its owner went first): the object stays,
+    // without a window.
+    form->Detach();
+    form->visible_ = false;
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
   if (msg == WM_FORM_RELEASE) {
     form->Destroy();
     delete form;

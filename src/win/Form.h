@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "win/FontCache.h"
+
 // Base of everything that can send an event; handlers receive the sender.
 class TObject {
  public:
@@ -44,8 +46,9 @@ class TForm : public TObject {
 
   // Makes the window, runs FormCreate, shows the form if it wants to be
   // visible. Called by the application's form factory or by whoever news a
-  // secondary form.
-  void Create();
+  // secondary form. When the window cannot be made the failure is shown to
+  // the user, FormCreate does not run and the result is false.
+  bool Create();
   // Runs FormDestroy and destroys the window; the object stays.
   void Destroy();
 
@@ -74,6 +77,17 @@ class TForm : public TObject {
   void SetShowHint(bool on) { showHint_ = on; }
   void SetCursor(HCURSOR cursor) { cursor_ = cursor; }
   void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+  // The form font: controls made with no font of their own use it. Set it
+  // before making them.
+  void SetFont(const FontSpec& font) { font_ = font; }
+  const FontSpec& Font() const { return font_; }
+  // The brush the form's ground is painted with; null when the form paints
+  // every pixel itself.
+  HBRUSH Background() const { return background_; }
+  // The form whose window is `window` or contains it; null for none.
+  static TForm* FromHandle(HWND window);
+  // The button Enter clicks (a TBitBtn of the OK kind registers itself).
+  void SetDefaultButton(HWND button) { defaultButton_ = button; }
   // Dialog-like forms let the loop route Tab and Enter to their controls.
   bool HandlesDialogKeys() const { return dialogKeys_; }
 
@@ -91,11 +105,15 @@ class TForm : public TObject {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
+  // Unbinds the window from the object and gives it back (null for none).
+  HWND Detach();
   void UpdateHintWindow();
   void SetWindowRect(int left, int top, int clientWidth, int clientHeight);
 
   HWND handle_ = nullptr;
   HWND hintWindow_ = nullptr;
+  HWND defaultButton_ = nullptr;
+  FontSpec font_ = kWindowFont;
   bool visible_ = false;
   bool showHint_ = false;
   bool dialogKeys_ = false;
@@ -104,6 +122,15 @@ class TForm : public TObject {
   HBRUSH background_ = nullptr;
   TPopupMenu* popupMenu_ = nullptr;
 };
+
+// For a secondary form's destructor: its window goes first (its controls
+// draw with the form's fonts and brushes), then the program-wide reference
+// to the form, if it still refers to this one.
+template <class T>
+void DestroyAndForget(T* form, T*& global) {
+  form->Destroy();
+  if (global == form) global = nullptr;
+}
 
 // Posted to a form to delete it once the current message is done.
 constexpr UINT WM_FORM_RELEASE = WM_APP + 1;

@@ -4,22 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "win/AnsiText.h"
+
 namespace {
 
 std::vector<POINT> ToPoints(std::span<const Point> points) {
   std::vector<POINT> out(points.size());
   std::transform(points.begin(), points.end(), out.begin(), [](const Point& p) { return POINT{p.x, p.y}; });
   return out;
-}
-
-// The settings hold font names in the ANSI code page.
-std::wstring FromAnsi(const std::string& text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<size_t>(std::max(length, 0)), L'\0');
-  if (length > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), length);
-  return wide;
 }
 
 }  // namespace
@@ -51,9 +43,10 @@ HGDIOBJ GdiCanvas::FontFor(const std::string& name, int size) {
       // Height 0 leaves the size to the font mapper.
       lf.lfHeight = -MulDiv(size, GetDeviceCaps(dc_, LOGPIXELSY), 72);
       lf.lfCharSet = SHIFTJIS_CHARSET;
-      const std::wstring face = FromAnsi(name);
+      // The settings hold font names in the ANSI code page.
+      const std::wstring face = AnsiToWide(name);
       face.copy(lf.lfFaceName, LF_FACESIZE - 1);
-      GdiObjectHandle font(CreateFontIndirectW(&lf));
+      FontHandle font(CreateFontIndirectW(&lf));
       // Selected before the font it replaces goes, so the DC never holds a
       // deleted font.
       Select(font.get());
@@ -141,7 +134,7 @@ void GdiBitmapCanvas::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
-  GdiObjectHandle bitmap;
+  GdiHandle<HBITMAP> bitmap;
   if (width > 0 && height > 0) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -237,7 +230,7 @@ Region GdiPathCanvas::PathToRegion() {
       outline = CreateRectRgnIndirect(&box);
       continue;
     }
-    GdiObjectHandle boxRegion(CreateRectRgnIndirect(&box));
+    GdiHandle<HRGN> boxRegion(CreateRectRgnIndirect(&box));
     CombineRgn(outline, outline, static_cast<HRGN>(boxRegion.get()), RGN_OR);
   }
   textBoxes_.clear();

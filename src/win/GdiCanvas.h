@@ -12,24 +12,6 @@
 
 // The clock's canvases and regions over GDI.
 
-using GdiObjectHandle =
-    std::unique_ptr<std::remove_pointer_t<HGDIOBJ>, HandleDeleter<HGDIOBJ, DeleteObject>>;
-using MemoryDcHandle = std::unique_ptr<std::remove_pointer_t<HDC>, HandleDeleter<HDC, DeleteDC>>;
-
-// A window's DC from GetDC, given back with ReleaseDC.
-class WindowDc {
- public:
-  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-  ~WindowDc() { ReleaseDC(window_, dc_); }
-  WindowDc(const WindowDc&) = delete;
-  WindowDc& operator=(const WindowDc&) = delete;
-  HDC get() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_;
-};
-
 // The canvas state over a DC. Setters only record the state; a drawing
 // call puts it into the DC. Pen and brush are the DC's own colour pen and
 // brush, so a colour change makes no GDI object; fonts are made once per
@@ -71,7 +53,7 @@ class GdiCanvas : public virtual Canvas {
   struct MadeFont {
     std::string name;
     int size = 0;
-    GdiObjectHandle font;
+    FontHandle font;
   };
 
   void Realize();
@@ -116,7 +98,7 @@ class GdiBitmapCanvas final : public GdiCanvas, public LayerCanvas {
 
  private:
   MemoryDcHandle memoryDc_;
-  GdiObjectHandle bitmap_;
+  GdiHandle<HBITMAP> bitmap_;
   HGDIOBJ originalBitmap_ = nullptr;
   int width_ = 0;
   int height_ = 0;

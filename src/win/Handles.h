@@ -4,7 +4,8 @@
 #include <memory>
 #include <type_traits>
 
-// Owning handles for the Win32 objects the program creates.
+// Owning handles for the Win32 objects the program creates, one owner type
+// per kind of handle.
 template <class H, auto Deleter>
 struct HandleDeleter {
   using pointer = H;
@@ -17,7 +18,39 @@ using MenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, HandleDeleter<H
 using WindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, HandleDeleter<HWND, DestroyWindow>>;
 using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, HandleDeleter<HICON, DestroyIcon>>;
 using KernelHandle = std::unique_ptr<void, HandleDeleter<HANDLE, CloseHandle>>;
+using MemoryDcHandle = std::unique_ptr<std::remove_pointer_t<HDC>, HandleDeleter<HDC, DeleteDC>>;
+// Any GDI object given back with DeleteObject: GdiHandle<HBITMAP>,
+// GdiHandle<HRGN>, GdiHandle<HGDIOBJ> for one whose kind does not matter.
 template <class H>
 using GdiHandle = std::unique_ptr<std::remove_pointer_t<H>, HandleDeleter<H, DeleteObject>>;
 using FontHandle = GdiHandle<HFONT>;
 using BrushHandle = GdiHandle<HBRUSH>;
+
+// A window's DC from GetDC, given back with ReleaseDC. A null window gives
+// the screen's DC.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  ~WindowDc() { ReleaseDC(window_, dc_); }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// An object selected into a DC for the scope; the DC's previous object of
+// that kind goes back in at the end, so the object can then be deleted.
+class DcSelection {
+ public:
+  DcSelection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+  ~DcSelection() { SelectObject(dc_, previous_); }
+  DcSelection(const DcSelection&) = delete;
+  DcSelection& operator=(const DcSelection&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};

@@ -3,15 +3,10 @@
 #include <algorithm>
 
 void TMemo::Create(HWND parent, const Props& props) {
+  // With the sunken edge of an edit box.
   CreateWindowFor(parent, L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
-                  props.bounds, L"");
-  // The sunken edge of an edit box; it is an extended style, so it comes
-  // after the window is made.
-  SetWindowLongPtrW(Handle(), GWL_EXSTYLE,
-                    GetWindowLongPtrW(Handle(), GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
-  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  SetFont(props.font);
+                  props.bounds, L"", WS_EX_CLIENTEDGE);
+  ApplyFont(props.font);
   // Zero lifts the edit control's default limit of 32767 characters.
   SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
 }

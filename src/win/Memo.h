@@ -12,7 +12,7 @@ class TMemo : public TControl {
  public:
   struct Props {
     Bounds bounds;
-    FontSpec font;
+    const FontSpec* font = nullptr;
   };
   void Create(HWND parent, const Props& props);
   // The whole text; lines are joined by CR LF.

@@ -30,7 +30,6 @@ class TMenuItem : public TObject {
 class TPopupMenu {
  public:
   void Add(TMenuItem* item) { items_.push_back(item); }
-  const std::vector<TMenuItem*>& Items() const { return items_; }
   // Opens at a screen point and runs the chosen item's handler.
   void Popup(int x, int y, HWND owner);
 

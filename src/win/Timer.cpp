@@ -30,11 +30,6 @@ void TTimer::SetEnabled(bool on) {
   Restart();
 }
 
-void TTimer::SetInterval(unsigned ms) {
-  interval_ = ms;
-  Restart();
-}
-
 void TTimer::Restart() {
   KillTimer(window_.get(), kTimerId);
   if (enabled_ && interval_ > 0) SetTimer(window_.get(), kTimerId, interval_, nullptr);

@@ -15,8 +15,6 @@ class TTimer : public TObject {
   bool Enabled() const { return enabled_; }
   // Enabling starts a new period.
   void SetEnabled(bool on);
-  unsigned Interval() const { return interval_; }
-  void SetInterval(unsigned ms);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);

@@ -1,0 +1,189 @@
+// The owner-drawn glyph buttons: TSpeedButton and TBitBtn.
+#include <windows.h>
+#include <uxtheme.h>
+#include <vssym32.h>
+
+#include "win/Application.h"
+#include "win/Controls.h"
+
+namespace {
+
+// The glyph's transparent colour.
+constexpr COLORREF kOlive = RGB(128, 128, 0);
+// Pixels between glyph and caption.
+constexpr int kSpacing = 4;
+
+struct BitBtnLook {
+  const wchar_t* caption;
+  const wchar_t* glyph;
+};
+
+// Captions and glyphs of the stock kinds, in the order of BitBtnKind.
+constexpr BitBtnLook kBitBtnLooks[] = {
+    {L"閉じる(&C)", L"GLYPH_CLOSE"},
+    {L"OK", L"GLYPH_OK"},
+};
+
+SIZE BitmapSize(HBITMAP bitmap) {
+  BITMAP info{};
+  GetObjectW(bitmap, sizeof info, &info);
+  return {info.bmWidth, info.bmHeight};
+}
+
+// The push button's face as the theme draws it, or the classic raised frame
+// without a theme.
+void DrawPushFace(HWND button, HDC dc, RECT r, bool pressed, bool hot, bool disabled, bool isDefault) {
+  if (HTHEME theme = OpenThemeData(button, L"BUTTON")) {
+    int state = PBS_NORMAL;
+    if (disabled) {
+      state = PBS_DISABLED;
+    } else if (pressed) {
+      state = PBS_PRESSED;
+    } else if (hot) {
+      state = PBS_HOT;
+    } else if (isDefault) {
+      state = PBS_DEFAULTED;
+    }
+    DrawThemeParentBackground(button, dc, &r);
+    DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &r, nullptr);
+    CloseThemeData(theme);
+    return;
+  }
+  if (isDefault) {
+    // The default button's dark outline.
+    FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
+    InflateRect(&r, -1, -1);
+  }
+  DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+}
+
+}  // namespace
+
+// ---- TGlyphButton
+
+void TGlyphButton::CreateButton(HWND parent, const Bounds& bounds, const std::wstring& caption,
+                                const FontSpec* font, const wchar_t* glyph, DWORD style) {
+  CreateWindowFor(parent, L"BUTTON", BS_OWNERDRAW | style, bounds, caption);
+  ApplyFont(font);
+  glyph_.reset(glyph ? static_cast<HBITMAP>(LoadImageW(Application->Instance(), glyph,
+                                                       IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR))
+                     : nullptr);
+}
+
+void TGlyphButton::Click() { SendMessageW(Handle(), BM_CLICK, 0, 0); }
+
+bool TGlyphButton::HandleCommand(WORD code) {
+  // An owner-drawn button reports the second click of a double click as
+  // BN_DOUBLECLICKED: it is a click all the same.
+  if (code != BN_CLICKED && code != BN_DOUBLECLICKED) return false;
+  RaiseClick();
+  return true;
+}
+
+bool TGlyphButton::HandleOwnMessage(UINT msg, WPARAM, LPARAM, LRESULT&) {
+  switch (msg) {
+    case WM_MOUSEMOVE:
+      if (!hot_) {
+        hot_ = true;
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+        TrackMouseEvent(&track);
+        InvalidateRect(Handle(), nullptr, FALSE);
+      }
+      return false;
+    case WM_MOUSELEAVE:
+      hot_ = false;
+      InvalidateRect(Handle(), nullptr, FALSE);
+      return false;
+    default:
+      return false;
+  }
+}
+
+void TGlyphButton::DrawFace(HDC dc, RECT area, bool disabled) const {
+  const DcSelection font(dc, Font());
+  const std::wstring caption = Caption();
+  const UINT format = DT_SINGLELINE | DT_LEFT | DT_TOP;
+  RECT text{0, 0, 0, 0};
+  if (!caption.empty()) DrawTextW(dc, caption.c_str(), -1, &text, format | DT_CALCRECT);
+  const SIZE bitmap = glyph_ ? BitmapSize(glyph_.get()) : SIZE{0, 0};
+  const SIZE glyph{bitmap.cx / 2, bitmap.cy};
+  const int spacing = glyph.cx > 0 && text.right > 0 ? kSpacing : 0;
+  const int width = glyph.cx + spacing + text.right;
+  const int left = area.left + (area.right - area.left - width) / 2;
+  const int middle = (area.top + area.bottom) / 2;
+
+  if (glyph.cx > 0) {
+    const MemoryDcHandle source(CreateCompatibleDC(dc));
+    const DcSelection picture(source.get(), glyph_.get());
+    // The right half is the disabled picture.
+    GdiTransparentBlt(dc, left, middle - glyph.cy / 2, glyph.cx, glyph.cy, source.get(),
+                      disabled ? glyph.cx : 0, 0, glyph.cx, glyph.cy, kOlive);
+  }
+  if (text.right > 0) {
+    OffsetRect(&text, left + glyph.cx + spacing, middle - text.bottom / 2);
+    SetBkMode(dc, TRANSPARENT);
+    if (disabled) {
+      // Engraved: a light copy one pixel down and right under a grey one.
+      RECT light = text;
+      OffsetRect(&light, 1, 1);
+      SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+      DrawTextW(dc, caption.c_str(), -1, &light, format);
+      SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
+    } else {
+      SetTextColor(dc, FontColor());
+    }
+    DrawTextW(dc, caption.c_str(), -1, &text, format);
+  }
+}
+
+// ---- TSpeedButton
+
+void TSpeedButton::Create(HWND parent, const Props& props) {
+  // Not a tab stop: the flat button is for the mouse.
+  CreateButton(parent, props.bounds, props.caption, props.font, props.glyph, 0);
+}
+
+bool TSpeedButton::HandleDrawItem(const DRAWITEMSTRUCT& dis) {
+  RECT r = dis.rcItem;
+  const bool pressed = dis.itemState & ODS_SELECTED;
+  const bool disabled = dis.itemState & ODS_DISABLED;
+  FillRect(dis.hDC, &r, ParentBackground());
+  if (pressed) {
+    DrawEdge(dis.hDC, &r, BDR_SUNKENOUTER, BF_RECT);
+    OffsetRect(&r, 1, 1);
+  } else if (Hot() && !disabled) {
+    DrawEdge(dis.hDC, &r, BDR_RAISEDINNER, BF_RECT);
+  }
+  DrawFace(dis.hDC, r, disabled);
+  return true;
+}
+
+// ---- TBitBtn
+
+void TBitBtn::Create(HWND parent, const Props& props) {
+  const BitBtnLook& look = kBitBtnLooks[static_cast<int>(props.kind)];
+  CreateButton(parent, props.bounds, look.caption, props.font, look.glyph, WS_TABSTOP);
+  isDefault_ = props.kind == BitBtnKind::Ok;
+  if (isDefault_) {
+    // The dialog manager finds the default button by its id.
+    SetWindowLongPtrW(Handle(), GWLP_ID, IDOK);
+    if (TForm* form = TForm::FromHandle(parent)) form->SetDefaultButton(Handle());
+  }
+}
+
+bool TBitBtn::HandleDrawItem(const DRAWITEMSTRUCT& dis) {
+  RECT r = dis.rcItem;
+  const bool pressed = dis.itemState & ODS_SELECTED;
+  const bool disabled = dis.itemState & ODS_DISABLED;
+  const bool focused = dis.itemState & ODS_FOCUS;
+  FillRect(dis.hDC, &r, ParentBackground());
+  DrawPushFace(Handle(), dis.hDC, r, pressed, Hot(), disabled, isDefault_ || focused);
+  RECT face = r;
+  if (pressed) OffsetRect(&face, 1, 1);
+  DrawFace(dis.hDC, face, disabled);
+  if (focused && !(dis.itemState & ODS_NOFOCUSRECT)) {
+    InflateRect(&r, -4, -4);
+    DrawFocusRect(dis.hDC, &r);
+  }
+  return true;
+}
