@@ -3,6 +3,7 @@
 #include "app/Open.h"
 #include "app/Ver.h"
 #include "app/Version.h"
+#include "settings/Set.h"
 #include "win/Application.h"
 #include "win/Locale.h"
 
@@ -215,3 +216,24 @@ void TMainForm::VersionClick(TObject*) {
 }
 
 void TMainForm::ExitClick(TObject*) { Close(); }
+
+void TMainForm::CustomClick(TObject*) {
+  // One dialog at a time: a second one would stop and restart the clock's
+  // timer against the first, and both would edit the same settings.
+  if (SetForm) {
+    SetForm->Show();
+    SetForegroundWindow(SetForm->Handle());
+    return;
+  }
+  SetForm = new TSetForm(*this);
+  if (!SetForm->Create()) {
+    delete SetForm;
+    return;
+  }
+  Customform();
+  SetForm->Show();
+}
+
+void TMainForm::Customform() {
+  if (SetForm) SetForm->Fill();
+}

@@ -42,6 +42,9 @@ class TMainForm : public TForm {
   void NonMoveClick(TObject* Sender);
   void VersionClick(TObject* Sender);
   void ExitClick(TObject* Sender);
+  void CustomClick(TObject* Sender);
+  // Copies the settings and the clock's size into the open settings dialog.
+  void Customform();
 
   // Renderers and the redraw operations (render/MainFormRender.cpp).
   void DrawDial(TObject* Sender);
@@ -93,7 +96,7 @@ class TMainForm : public TForm {
   TMenuItem Reboot{L"Windowsの再起動", [this](TObject* s) { RebootClick(s); }};
   TMenuItem LogOff{L"Windowsのログオフ", [this](TObject* s) { LogOffClick(s); }};
   TMenuItem N4{L"-", nullptr};
-  TMenuItem Custom{L"設定", nullptr};
+  TMenuItem Custom{L"設定", [this](TObject* s) { CustomClick(s); }};
   TMenuItem NonMove{L"現在位置に固定", [this](TObject* s) { NonMoveClick(s); }};
   TMenuItem Kousin{L"時計更新", [this](TObject* s) { KousinClick(s); }};
   TMenuItem Tray{L"タスクトレイに入れる", [this](TObject* s) { TrayClick(s); }};

@@ -1,0 +1,115 @@
+#pragma once
+#include <windows.h>
+
+#include "settings/SetFormRules.h"
+#include "win/CommonDialogs.h"
+#include "win/Controls.h"
+#include "win/Form.h"
+#include "win/Timer.h"
+
+class TMainForm;
+
+// The settings dialog. It keeps no copy of the settings: every control
+// writes the main window's ClockSettings at once and most redraw the clock,
+// so the clock itself is the preview. While it is open the clock's timer
+// stops and the status clock at the bottom runs instead. At most one is
+// open; it releases itself when closed.
+class TSetForm : public TForm, private SetFormHost {
+ public:
+  explicit TSetForm(TMainForm& mainForm);
+  ~TSetForm() override;
+
+  // Copies the settings and the clock's size into the controls.
+  void Fill() { Rules.Fill(); }
+
+  void Timer1Timer(TObject* Sender);
+  void BitBtn1Click(TObject* Sender);
+
+  // Hands and general pages.
+  void Color1ButtonClick(TObject* Sender);
+  void Color2ButtonClick(TObject* Sender);
+  void Color3ButtonClick(TObject* Sender);
+  void Color4ButtonClick(TObject* Sender);
+  void Color5ButtonClick(TObject* Sender);
+  void Color6ButtonClick(TObject* Sender);
+  void KageColorButtonClick(TObject* Sender);
+  void BackColorButtonClick(TObject* Sender);
+  void ZikanFontButtonClick(TObject* Sender);
+  void DateFontButtonClick(TObject* Sender);
+  void LargeLengthTrackBarChange(TObject* Sender);
+  void SmallLengthTrackBarChange(TObject* Sender);
+  void LargeWidthTrackBarChange(TObject* Sender);
+  void SmallWidthTrackBarChange(TObject* Sender);
+  void LargeBackTrackBarChange(TObject* Sender);
+  void SmallBackTrackBarChange(TObject* Sender);
+  void ByouSizeTrackBarChange(TObject* Sender);
+  void SizeTrackBarChange(TObject* Sender);
+  void TansinVisibleCheckBoxClick(TObject* Sender);
+  void CyousinVisibleCheckBoxClick(TObject* Sender);
+  void ByouVisibleCheckBoxClick(TObject* Sender);
+  void RinkakuCheckBoxClick(TObject* Sender);
+  void ZikanCheckBoxClick(TObject* Sender);
+  void DateCheckBoxClick(TObject* Sender);
+  void DateClearCheckBoxClick(TObject* Sender);
+  void BackCBoxClick(TObject* Sender);
+
+  // Components, in the order the window declares them.
+  TPageControl PageControl1;
+  TTabSheet TabSheet1, TabSheet2, TabSheet4, TabSheet3, TabSheet5;
+  TLabel TimeLabel;
+  TBitBtn BitBtn1;
+
+  // Page "針の設定".
+  TSpeedButton Color1Button, Color2Button, Color3Button;
+  TLabel Label4, Label5, Label6, Label7, Label15, Label16, Label8;
+  TTrackBar LargeLengthTrackBar, SmallLengthTrackBar, LargeWidthTrackBar, SmallWidthTrackBar;
+  TTrackBar LargeBackTrackBar, SmallBackTrackBar, ByouSizeTrackBar;
+  TCheckBox TansinVisibleCheckBox, CyousinVisibleCheckBox, ByouVisibleCheckBox;
+
+  // Page "全般設定".
+  TSpeedButton Color4Button, Color5Button, KageColorButton, ZikanFontButton, DateFontButton;
+  TCheckBox RinkakuCheckBox, ZikanCheckBox, DateCheckBox, DateClearCheckBox, BackCBox;
+  TSpeedButton BackColorButton;
+  TLabel Label3, Label2;
+  TTrackBar SizeTrackBar;
+
+  TColorDialog ColorDialog1;
+  TFontDialog FontDialog1;
+  TTimer Timer1{1000, false};
+
+ protected:
+  void CreateParams(FormParams& params) override;
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, CloseAction& Action) override;
+
+ private:
+  TSpeedButton& ButtonOf(ColorButton button);
+  TTrackBar& BarOf(HandBar bar);
+  TCheckBox& BoxOf(DisplayBox box);
+
+  // SetFormHost: the rules reach the controls and the main window here.
+  Color ButtonColor(ColorButton button) const override;
+  void SetButtonColor(ColorButton button, Color color) override;
+  void SetBarPosition(HandBar bar, int position) override;
+  int SizeBarPosition() const override;
+  void SetSizeBarPosition(int position) override;
+  void SetDisplayBox(DisplayBox box, bool checked) override;
+  void SetBackBox(bool checked) override;
+  void SetBackColorButtonEnabled(bool enabled) override;
+  void SetStatusText(const std::wstring& text) override;
+  void SetStatusTimer(bool enabled) override;
+  std::optional<Color> ChooseColor(Color preset) override;
+  std::optional<ChosenFont> ChooseFont(const ChosenFont& preset) override;
+  int ClockClientWidth() const override;
+  void SetClockClientWidth(int width) override;
+  void SetClockClientHeight(int height) override;
+  void RedrawClock() override;
+  void SetMainTimer(bool enabled) override;
+
+  TMainForm& mainForm_;
+  SetFormRules Rules;
+};
+
+// The open settings dialog; null while none is open.
+extern TSetForm* SetForm;

@@ -1,0 +1,349 @@
+// The settings dialog of the running program, opened and used with the
+// mouse and keyboard as a user would; the clock's window shape shows what
+// each change did.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "win/support/ClockProcess.h"
+#include "win/support/FaketimeClock.h"
+#include "win/support/UserInput.h"
+
+namespace {
+
+// Menu entries in order, separators not counted.
+constexpr int kCustomEntry = 4;
+
+RECT WindowRectOf(HWND w) {
+  RECT r{};
+  GetWindowRect(w, &r);
+  return r;
+}
+
+// The window's shape as bytes: equal bytes, equal shape.
+std::vector<char> ShapeOf(HWND w) {
+  HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+  std::vector<char> data;
+  if (GetWindowRgn(w, rgn) != ERROR) {
+    data.resize(GetRegionData(rgn, 0, nullptr));
+    GetRegionData(rgn, static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data()));
+  }
+  DeleteObject(rgn);
+  return data;
+}
+
+// Pixels inside the shape.
+long long ShapeArea(HWND w) {
+  std::vector<char> data = ShapeOf(w);
+  if (data.empty()) return 0;
+  auto* rgn = reinterpret_cast<RGNDATA*>(data.data());
+  auto* rects = reinterpret_cast<RECT*>(rgn->Buffer);
+  long long area = 0;
+  for (DWORD i = 0; i < rgn->rdh.nCount; ++i) {
+    area += static_cast<long long>(rects[i].right - rects[i].left) * (rects[i].bottom - rects[i].top);
+  }
+  return area;
+}
+
+struct Found {
+  std::wstring className;
+  std::wstring text;
+  HWND result = nullptr;
+};
+
+// A descendant of `parent` of a window class and, when given, a caption.
+HWND FindDescendant(HWND parent, const std::wstring& className, const std::wstring& text = L"") {
+  Found f{className, text};
+  EnumChildWindows(
+      parent,
+      [](HWND w, LPARAM p) -> BOOL {
+        auto* f = reinterpret_cast<Found*>(p);
+        wchar_t cls[64] = {}, caption[128] = {};
+        GetClassNameW(w, cls, 64);
+        GetWindowTextW(w, caption, 128);
+        if (lstrcmpiW(cls, f->className.c_str()) == 0 && (f->text.empty() || f->text == caption)) {
+          f->result = w;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&f));
+  return f.result;
+}
+
+// The track bars of the dialog, top to bottom on their page, with a range.
+std::vector<HWND> TrackBars(HWND dialog, int min, int max) {
+  struct Search {
+    int min, max;
+    std::vector<HWND> bars;
+  } s{min, max, {}};
+  EnumChildWindows(
+      dialog,
+      [](HWND w, LPARAM p) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(p);
+        wchar_t cls[64] = {};
+        GetClassNameW(w, cls, 64);
+        if (lstrcmpiW(cls, TRACKBAR_CLASSW) == 0 &&
+            SendMessageW(w, TBM_GETRANGEMIN, 0, 0) == s->min &&
+            SendMessageW(w, TBM_GETRANGEMAX, 0, 0) == s->max) {
+          s->bars.push_back(w);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&s));
+  std::sort(s.bars.begin(), s.bars.end(),
+            [](HWND a, HWND b) { return WindowRectOf(a).top < WindowRectOf(b).top; });
+  return s.bars;
+}
+
+void ClickCentre(HWND w, int button = 1) {
+  const RECT r = WindowRectOf(w);
+  ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, button);
+}
+
+bool WaitGone(HWND w, DWORD timeoutMs) {
+  for (DWORD waited = 0; IsWindow(w) && waited < timeoutMs; waited += 100) Sleep(100);
+  return !IsWindow(w);
+}
+
+// Waits until `check` holds; false after the time.
+template <class Check>
+bool WaitFor(Check check, DWORD timeoutMs = 3000) {
+  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+    if (check()) return true;
+    Sleep(100);
+  }
+  return check();
+}
+
+// Pixels of exactly `color` on the screen inside a window.
+int PixelsOf(HWND w, COLORREF color) {
+  const RECT r = WindowRectOf(w);
+  HDC screen = GetDC(nullptr);
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x) n += GetPixel(screen, x, y) == color;
+  }
+  ReleaseDC(nullptr, screen);
+  return n;
+}
+
+DWORD ProcessOf(HWND w) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  return pid;
+}
+
+// Right-clicks the clock, chooses "設定" and waits for the dialog.
+HWND OpenSettings(HWND clock) {
+  const RECT r = WindowRectOf(clock);
+  if (!RightClickForMenu((r.left + r.right) / 2, (r.top + r.bottom) / 2)) return nullptr;
+  ChooseMenuEntry(kCustomEntry);
+  return WaitForFormOf(ProcessOf(clock), L"設定", 5000);
+}
+
+class SettingsDialogTest : public ::testing::Test {
+ protected:
+  void StartClock(const std::wstring& name, const std::string& ini = {}) {
+    clock_ = std::make_unique<ClockProcess>(name);
+    if (!ini.empty()) clock_->WriteIni(ini);
+    window_ = clock_->Start();
+    ASSERT_NE(window_, nullptr);
+    // The clock sits at the top left; Wine's stand-alone tray lies over it.
+    SetWindowPos(window_, nullptr, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Xdotool("mousemove 900 700");
+    dialog_ = OpenSettings(window_);
+    ASSERT_NE(dialog_, nullptr) << "no dialog titled 設定";
+  }
+  void TearDown() override {
+    if (clock_) EXPECT_TRUE(clock_->Close());
+  }
+
+  void ShowPage(int index) {
+    HWND tabs = FindDescendant(dialog_, WC_TABCONTROLW);
+    ASSERT_NE(tabs, nullptr);
+    // Tabs are about 60 pixels wide; a click on the middle of one picks it.
+    const RECT r = WindowRectOf(tabs);
+    ClickAt(r.left + 30 + 60 * index, r.top + 10, 1);
+    ASSERT_TRUE(WaitFor([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == index; }));
+  }
+
+  std::unique_ptr<ClockProcess> clock_;
+  HWND window_ = nullptr;
+  HWND dialog_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SettingsDialogTest, OpensCentredWithItsFivePagesOnTheFirst) {
+  StartClock(L"dialog-frame");
+  RECT client{};
+  GetClientRect(dialog_, &client);
+  EXPECT_EQ(client.right, 377);
+  EXPECT_EQ(client.bottom, 249);
+  const RECT r = WindowRectOf(dialog_);
+  EXPECT_NEAR((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((r.top + r.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+  EXPECT_EQ(GetWindowLongW(dialog_, GWL_STYLE) & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+
+  HWND tabs = FindDescendant(dialog_, WC_TABCONTROLW);
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
+  ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 5);
+  // Tab captions live in the dialog's process; the first page's controls
+  // show, the second's do not.
+  HWND byou = FindDescendant(dialog_, WC_BUTTONW, L"秒を表示");
+  HWND back = FindDescendant(dialog_, WC_BUTTONW, L"背景を付ける");
+  ASSERT_NE(byou, nullptr);
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(IsWindowVisible(byou));
+  EXPECT_FALSE(IsWindowVisible(back));
+  HWND label = FindDescendant(dialog_, WC_STATICW, L"TimeLabel");
+  EXPECT_NE(label, nullptr) << "the status clock wrote before its first second";
+
+  ShowPage(1);
+  EXPECT_FALSE(IsWindowVisible(byou));
+  EXPECT_TRUE(IsWindowVisible(back));
+}
+
+TEST_F(SettingsDialogTest, TrackBarsReshapeTheClockAtOnce) {
+  StartClock(L"dialog-bars");
+  const std::vector<HWND> lengths = TrackBars(dialog_, 1, 50);
+  ASSERT_EQ(lengths.size(), 2u);
+  HWND large = lengths[0];
+  EXPECT_EQ(SendMessageW(large, TBM_GETPOS, 0, 0), 50);
+  EXPECT_EQ(SendMessageW(lengths[1], TBM_GETPOS, 0, 0), 34);  // 0.35f x 100, truncated
+
+  const std::vector<char> before = ShapeOf(window_);
+  SetForegroundWindow(dialog_);
+  ClickCentre(large);  // takes the focus, and a page step toward the click
+  Xdotool("key Left Left Left");
+  EXPECT_TRUE(WaitFor([&] { return ShapeOf(window_) != before; }))
+      << "the minute hand's length did not change the shape";
+  EXPECT_LT(SendMessageW(large, TBM_GETPOS, 0, 0), 50);
+
+  ShowPage(1);
+  const std::vector<HWND> sizes = TrackBars(dialog_, 50, 1000);
+  ASSERT_EQ(sizes.size(), 1u);
+  const RECT old = WindowRectOf(window_);
+  // A drag ends with the bar at its new place and a scroll notice to its
+  // parent; the program reads the bar's position as it does for a drag.
+  SendMessageW(sizes[0], TBM_SETPOS, TRUE, 300);
+  SendMessageW(GetParent(sizes[0]), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 300),
+               reinterpret_cast<LPARAM>(sizes[0]));
+  RECT client{};
+  GetClientRect(window_, &client);
+  EXPECT_EQ(client.right, 300);
+  EXPECT_EQ(client.bottom, 300);
+  const RECT now = WindowRectOf(window_);
+  EXPECT_EQ(now.left, old.left);
+  EXPECT_EQ(now.top, old.top);
+  RECT box{};
+  HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+  GetWindowRgn(window_, rgn);
+  GetRgnBox(rgn, &box);
+  DeleteObject(rgn);
+  EXPECT_GT(box.right, 250) << "the shape was not rebuilt at the new size";
+}
+
+TEST_F(SettingsDialogTest, UncheckingTheSecondRemovesItsMarker) {
+  StartClock(L"dialog-second");
+  HWND byou = FindDescendant(dialog_, WC_BUTTONW, L"秒を表示");
+  ASSERT_NE(byou, nullptr);
+  EXPECT_EQ(SendMessageW(byou, BM_GETCHECK, 0, 0), BST_CHECKED);
+  const long long before = ShapeArea(window_);
+  ClickCentre(byou);
+  EXPECT_TRUE(WaitFor([&] { return SendMessageW(byou, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
+  EXPECT_TRUE(WaitFor([&] { return ShapeArea(window_) < before; }))
+      << "the second marker is still in the shape";
+}
+
+TEST_F(SettingsDialogTest, ColourChooserChangesTheClockOnlyWhenConfirmed) {
+  StartClock(L"dialog-colour");
+  HWND button = FindDescendant(dialog_, WC_BUTTONW, L"長針の色");
+  ASSERT_NE(button, nullptr);
+  const COLORREF green = RGB(0, 255, 0);
+  ASSERT_EQ(PixelsOf(window_, green), 0);
+  const std::vector<char> before = ShapeOf(window_);
+
+  ClickCentre(button);
+  HWND chooser = WaitForMessageBoxOf(ProcessOf(window_), 5000);
+  ASSERT_NE(chooser, nullptr) << "no colour chooser";
+  PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitGone(chooser, 3000));
+  Sleep(300);
+  EXPECT_EQ(PixelsOf(window_, green), 0);
+  EXPECT_EQ(PixelsOf(button, green), 0);
+
+  ClickCentre(button);
+  chooser = WaitForMessageBoxOf(ProcessOf(window_), 5000);
+  ASSERT_NE(chooser, nullptr);
+  // The chooser's red, green and blue fields, as a user types them.
+  const struct {
+    int id;
+    const wchar_t* value;
+  } fields[] = {{706, L"0"}, {707, L"255"}, {708, L"0"}};
+  for (const auto& f : fields) {
+    HWND edit = GetDlgItem(chooser, f.id);
+    ASSERT_NE(edit, nullptr);
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(f.value));
+  }
+  PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitGone(chooser, 3000));
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(window_, green) > 0; }))
+      << "the minute hand is not green";
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(button, green) > 0; }))
+      << "the button's caption is not green";
+  EXPECT_EQ(ShapeOf(window_), before);
+}
+
+TEST_F(SettingsDialogTest, OneDialogAtATime) {
+  StartClock(L"dialog-once");
+  EXPECT_EQ(OpenSettings(window_), dialog_);
+  EXPECT_EQ(CountFormsOf(ProcessOf(window_), L"設定"), 1);
+  HWND close = FindDescendant(dialog_, WC_BUTTONW, L"閉じる(&C)");
+  ASSERT_NE(close, nullptr);
+  ClickCentre(close);
+  EXPECT_TRUE(WaitGone(dialog_, 3000));
+  dialog_ = OpenSettings(window_);
+  EXPECT_NE(dialog_, nullptr) << "no new dialog after the first closed";
+}
+
+// Chimes every hour with their window, sound none.
+const std::string kChimeIni =
+    "[\x8E\x9E\x95\xF1]\r\n012Zihou=1\r\n012ZihouMsg=1\r\n01Zihou=1\r\n01ZihouMsg=1\r\n";
+
+TEST(SettingsDialogTimer, NoChimeWhileOpenAndTheClockTicksAfterClosing) {
+  FaketimeClock clock(L"dialog-chime");
+  clock.WriteIni(kChimeIni);
+  HWND window = clock.Start("2026-12-15 11:59:40");
+  ASSERT_NE(window, nullptr);
+  SetWindowPos(window, nullptr, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Xdotool("mousemove 900 700");
+  HWND dialog = OpenSettings(window);
+  ASSERT_NE(dialog, nullptr);
+
+  const std::vector<char> frozen = ShapeOf(window);
+  HWND label = FindDescendant(dialog, WC_STATICW, L"TimeLabel");
+  ASSERT_NE(label, nullptr);
+  // Past 12:00:00 with the dialog open.
+  Sleep(25000);
+  EXPECT_EQ(CountFormsOf(clock.ProcessId(), L"MessageForm"), 0) << "a chime window opened";
+  EXPECT_EQ(ShapeOf(window), frozen) << "the clock ticked while the dialog was open";
+  wchar_t status[64] = {};
+  GetWindowTextW(label, status, 64);
+  EXPECT_NE(std::wstring(status).find(L"12:00:"), std::wstring::npos) << "status: " << status;
+
+  HWND close = FindDescendant(dialog, WC_BUTTONW, L"閉じる(&C)");
+  ASSERT_NE(close, nullptr);
+  ClickCentre(close);
+  EXPECT_TRUE(WaitGone(dialog, 3000));
+  EXPECT_TRUE(WaitFor([&] { return ShapeOf(window) != frozen; }, 3000))
+      << "the clock does not tick after closing";
+  EXPECT_TRUE(clock.Close());
+}
