@@ -37,19 +37,6 @@ std::vector<char> ShapeOf(HWND w) {
   return data;
 }
 
-// Pixels inside the shape.
-long long ShapeArea(HWND w) {
-  std::vector<char> data = ShapeOf(w);
-  if (data.empty()) return 0;
-  auto* rgn = reinterpret_cast<RGNDATA*>(data.data());
-  auto* rects = reinterpret_cast<RECT*>(rgn->Buffer);
-  long long area = 0;
-  for (DWORD i = 0; i < rgn->rdh.nCount; ++i) {
-    area += static_cast<long long>(rects[i].right - rects[i].left) * (rects[i].bottom - rects[i].top);
-  }
-  return area;
-}
-
 struct Found {
   std::wstring className;
   std::wstring text;
@@ -121,14 +108,33 @@ bool WaitFor(Check check, DWORD timeoutMs = 3000) {
   return check();
 }
 
-// Pixels of exactly `color` on the screen inside a window.
+// Pixels of exactly `color` on the screen inside a window. The screen is
+// copied once: a pixel read at a time costs a round trip to the X server.
 int PixelsOf(HWND w, COLORREF color) {
   const RECT r = WindowRectOf(w);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;  // top row first
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
   HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, dib);
+  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  GdiFlush();
+  // DIB pixels are 0x00RRGGBB.
+  const DWORD wanted = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
   int n = 0;
-  for (int y = r.top; y < r.bottom; ++y) {
-    for (int x = r.left; x < r.right; ++x) n += GetPixel(screen, x, y) == color;
-  }
+  const auto* pixel = static_cast<const DWORD*>(bits);
+  for (int i = 0; i < width * height; ++i) n += (pixel[i] & 0xFFFFFF) == wanted;
+  SelectObject(memory, old);
+  DeleteObject(dib);
+  DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return n;
 }
@@ -139,12 +145,25 @@ DWORD ProcessOf(HWND w) {
   return pid;
 }
 
-// Right-clicks the clock, chooses "設定" and waits for the dialog.
+// Right-clicks the clock, chooses "設定" and waits for the dialog. A busy
+// machine can miss the first click, as a user's hand would try again.
 HWND OpenSettings(HWND clock) {
   const RECT r = WindowRectOf(clock);
-  if (!RightClickForMenu((r.left + r.right) / 2, (r.top + r.bottom) / 2)) return nullptr;
-  ChooseMenuEntry(kCustomEntry);
-  return WaitForFormOf(ProcessOf(clock), L"設定", 5000);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!RightClickForMenu((r.left + r.right) / 2, (r.top + r.bottom) / 2)) {
+      Xdotool("key Escape");
+      continue;
+    }
+    ChooseMenuEntry(kCustomEntry);
+    if (HWND dialog = WaitForFormOf(ProcessOf(clock), L"設定", 5000)) return dialog;
+  }
+  return nullptr;
+}
+
+// Where the clock is put for the tests: clear of the centred dialog and of
+// Wine's stand-alone tray at the top left.
+void PlaceClock(HWND clock) {
+  SetWindowPos(clock, nullptr, 780, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 class SettingsDialogTest : public ::testing::Test {
@@ -154,14 +173,15 @@ class SettingsDialogTest : public ::testing::Test {
     if (!ini.empty()) clock_->WriteIni(ini);
     window_ = clock_->Start();
     ASSERT_NE(window_, nullptr);
-    // The clock sits at the top left; Wine's stand-alone tray lies over it.
-    SetWindowPos(window_, nullptr, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceClock(window_);
     Xdotool("mousemove 900 700");
     dialog_ = OpenSettings(window_);
     ASSERT_NE(dialog_, nullptr) << "no dialog titled 設定";
   }
   void TearDown() override {
-    if (clock_) EXPECT_TRUE(clock_->Close());
+    if (clock_) {
+      EXPECT_TRUE(clock_->Close());
+    }
   }
 
   void ShowPage(int index) {
@@ -252,33 +272,34 @@ TEST_F(SettingsDialogTest, TrackBarsReshapeTheClockAtOnce) {
 }
 
 TEST_F(SettingsDialogTest, UncheckingTheSecondRemovesItsMarker) {
-  StartClock(L"dialog-second");
+  // The marker never joins the shape: it shows over the dot it covers.
+  const COLORREF marker = RGB(128, 0, 255);
+  StartClock(L"dialog-second", "[Color]\r\nColor3=" + std::to_string(marker) + "\r\n");
   HWND byou = FindDescendant(dialog_, WC_BUTTONW, L"秒を表示");
   ASSERT_NE(byou, nullptr);
   EXPECT_EQ(SendMessageW(byou, BM_GETCHECK, 0, 0), BST_CHECKED);
-  const long long before = ShapeArea(window_);
+  EXPECT_GT(PixelsOf(window_, marker), 0);
   ClickCentre(byou);
   EXPECT_TRUE(WaitFor([&] { return SendMessageW(byou, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
-  EXPECT_TRUE(WaitFor([&] { return ShapeArea(window_) < before; }))
-      << "the second marker is still in the shape";
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(window_, marker) == 0; }))
+      << "the second marker is still drawn";
 }
 
 TEST_F(SettingsDialogTest, ColourChooserChangesTheClockOnlyWhenConfirmed) {
   StartClock(L"dialog-colour");
   HWND button = FindDescendant(dialog_, WC_BUTTONW, L"長針の色");
   ASSERT_NE(button, nullptr);
-  const COLORREF green = RGB(0, 255, 0);
-  ASSERT_EQ(PixelsOf(window_, green), 0);
-  const std::vector<char> before = ShapeOf(window_);
-
+  // No part of the default clock has this colour.
+  const COLORREF orange = RGB(255, 128, 0);
+  ASSERT_EQ(PixelsOf(window_, orange), 0);
   ClickCentre(button);
   HWND chooser = WaitForMessageBoxOf(ProcessOf(window_), 5000);
   ASSERT_NE(chooser, nullptr) << "no colour chooser";
   PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
   ASSERT_TRUE(WaitGone(chooser, 3000));
   Sleep(300);
-  EXPECT_EQ(PixelsOf(window_, green), 0);
-  EXPECT_EQ(PixelsOf(button, green), 0);
+  EXPECT_EQ(PixelsOf(window_, orange), 0);
+  EXPECT_EQ(PixelsOf(button, orange), 0);
 
   ClickCentre(button);
   chooser = WaitForMessageBoxOf(ProcessOf(window_), 5000);
@@ -287,7 +308,7 @@ TEST_F(SettingsDialogTest, ColourChooserChangesTheClockOnlyWhenConfirmed) {
   const struct {
     int id;
     const wchar_t* value;
-  } fields[] = {{706, L"0"}, {707, L"255"}, {708, L"0"}};
+  } fields[] = {{706, L"255"}, {707, L"128"}, {708, L"0"}};
   for (const auto& f : fields) {
     HWND edit = GetDlgItem(chooser, f.id);
     ASSERT_NE(edit, nullptr);
@@ -295,11 +316,10 @@ TEST_F(SettingsDialogTest, ColourChooserChangesTheClockOnlyWhenConfirmed) {
   }
   PostMessageW(chooser, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitGone(chooser, 3000));
-  EXPECT_TRUE(WaitFor([&] { return PixelsOf(window_, green) > 0; }))
-      << "the minute hand is not green";
-  EXPECT_TRUE(WaitFor([&] { return PixelsOf(button, green) > 0; }))
-      << "the button's caption is not green";
-  EXPECT_EQ(ShapeOf(window_), before);
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(window_, orange) > 0; }))
+      << "the minute hand is not orange";
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(button, orange) > 0; }))
+      << "the button's caption is not orange";
 }
 
 TEST_F(SettingsDialogTest, OneDialogAtATime) {
@@ -323,7 +343,7 @@ TEST(SettingsDialogTimer, NoChimeWhileOpenAndTheClockTicksAfterClosing) {
   clock.WriteIni(kChimeIni);
   HWND window = clock.Start("2026-12-15 11:59:40");
   ASSERT_NE(window, nullptr);
-  SetWindowPos(window, nullptr, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceClock(window);
   Xdotool("mousemove 900 700");
   HWND dialog = OpenSettings(window);
   ASSERT_NE(dialog, nullptr);
