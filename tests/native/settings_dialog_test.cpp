@@ -12,14 +12,43 @@
 
 namespace {
 
-class AsciiCodec : public AnsiCodec {
- public:
-  std::wstring ToWide(std::string_view ansi) const override { return {ansi.begin(), ansi.end()}; }
-  std::string ToAnsi(std::wstring_view wide) const override {
-    std::string ansi;
-    for (wchar_t c : wide) ansi += static_cast<char>(c);
-    return ansi;
+// UTF-8 stands in for the ANSI code page: a text that is not converted, or
+// converted byte by byte, shows up as soon as it holds a non-ASCII letter.
+std::string Utf8(std::wstring_view wide) {
+  std::string out;
+  for (wchar_t w : wide) {
+    const auto c = static_cast<char32_t>(w);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | c >> 6);
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | c >> 12);
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
   }
+  return out;
+}
+
+std::wstring FromUtf8(std::string_view bytes) {
+  std::wstring out;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : 2;
+    char32_t c = lead & (0x7F >> extra);
+    for (int k = 1; k <= extra && i + k < bytes.size(); ++k) c = c << 6 | (bytes[i + k] & 0x3F);
+    out += static_cast<wchar_t>(c);
+    i += extra + 1;
+  }
+  return out;
+}
+
+class Utf8Codec : public AnsiCodec {
+ public:
+  std::wstring ToWide(std::string_view ansi) const override { return FromUtf8(ansi); }
+  std::string ToAnsi(std::wstring_view wide) const override { return Utf8(wide); }
 };
 
 class FixedClock : public ClockSource {
@@ -28,10 +57,20 @@ class FixedClock : public ClockSource {
   double Now() const override { return now; }
 };
 
+// The form's own date in the time picker; the rules change only its time.
+const double kFormPickerDay = EncodeDate(2001, 2, 3);
+
+std::string Flag(bool on) { return on ? "1" : "0"; }
+std::string RowName(ChimeRow row) { return std::to_string(static_cast<int>(row)); }
+
 // The dialog's controls and the main window, with the controls' event
 // rules: boxes start unchecked and raise their click when their state
-// changes; bars clamp to their range and raise nothing. Every call that
-// reaches the main window or a chooser is recorded in order.
+// changes; bars clamp to their range and raise nothing; radio groups clamp
+// and raise their click when the selection moves to a button; edits raise
+// their change whenever their text is set; the picker, the lists' entries,
+// marks and selection raise nothing. Every call that reaches the main
+// window, a chooser, a file, a sound, a window or the pages' controls is
+// recorded in order.
 class RecordingHost : public SetFormHost {
  public:
   SetFormRules* rules = nullptr;
@@ -51,7 +90,59 @@ class RecordingHost : public SetFormHost {
   std::optional<ChosenFont> fontAnswer;
   ChosenFont fontPreset;
 
+  // Page "アラーム", as the form makes it.
+  struct TimeEntry {
+    std::wstring text;
+    bool checked = false;
+  };
+  std::vector<TimeEntry> timeList;
+  std::vector<std::wstring> wavList;
+  int timeSelection = -1, wavSelection = -1;
+  int wavExtent = 0;
+  double picker = kFormPickerDay;
+  bool messageBox = false;
+  int actionGroup = 2;
+  std::wstring memo;
+  bool memoEnabled = true;
+
+  // Page "終了設定".
+  bool exitBox = false;
+  int exitGroup = -1;
+  bool exitMessageBox = false;
+  bool exitControlsEnabled = true;
+
+  // Page "時報".
+  std::map<ChimeRow, bool> chimeBoxes, chimeMessageBoxes;
+  std::map<ChimeRow, bool> chimeMessageEnabled, wavEditEnabled;
+  std::map<ChimeRow, std::wstring> wavEdits;
+
+  // The message file, the choosers, the main window's message flag.
+  std::optional<std::vector<std::string>> messageFile = std::vector<std::string>{};
+  std::optional<std::string> written;
+  std::wstring writeError;
+  std::optional<std::wstring> wavAnswer;
+  bool messageShowing = false;
+
   int Redraws() const { return static_cast<int>(std::count(calls.begin(), calls.end(), "redraw")); }
+
+  // What the user does on the alarm page.
+  void ClickTimeEntry(int entry) {
+    timeSelection = entry;
+    rules->CListBoxClick(entry);
+  }
+  void ClickTimeMark(int entry) {
+    timeList[entry].checked = !timeList[entry].checked;
+    ClickTimeEntry(entry);
+  }
+  void PressSpace() { timeList[timeSelection].checked = !timeList[timeSelection].checked; }
+  void ClickWavEntry(int entry) {
+    wavSelection = entry;
+    rules->ListBoxClick(entry);
+  }
+  void MovePicker(double value) {
+    picker = value;
+    rules->DateTime1Change(value);
+  }
 
   Color ButtonColor(ColorButton b) const override { return buttonColors.at(b); }
   void SetButtonColor(ColorButton b, Color c) override { buttonColors[b] = c; }
@@ -102,6 +193,140 @@ class RecordingHost : public SetFormHost {
     mainTimer = enabled;
     calls.push_back(enabled ? "main timer on" : "main timer off");
   }
+
+  void ClearAlarmLists() override {
+    timeList.clear();
+    wavList.clear();
+    timeSelection = wavSelection = -1;
+    calls.push_back("clear lists");
+  }
+  void AddAlarmEntry(const std::wstring& timeText, const std::wstring& wavText,
+                     bool checked) override {
+    timeList.push_back({timeText, checked});
+    wavList.push_back(wavText);
+    calls.push_back("entry " + Utf8(timeText) + " | " + Utf8(wavText) + " | " + Flag(checked));
+  }
+  std::wstring TimeEntryText(int entry) const override { return timeList.at(entry).text; }
+  bool TimeEntryChecked(int entry) const override { return timeList.at(entry).checked; }
+  void SetTimeEntry(int entry, const std::wstring& text, bool checked) override {
+    timeList.at(entry) = {text, checked};
+  }
+  std::wstring WavEntryText(int entry) const override { return wavList.at(entry); }
+  void SetWavEntry(int entry, const std::wstring& text) override { wavList.at(entry) = text; }
+  // Seven pixels a letter.
+  int WavTextWidth(const std::wstring& text) const override {
+    return 7 * static_cast<int>(text.size());
+  }
+  void SetWavListExtent(int pixels) override {
+    wavExtent = pixels;
+    calls.push_back("wav extent " + std::to_string(pixels));
+  }
+  int SelectedEntry() const override { return timeSelection; }
+  void SelectEntry(int entry) override { timeSelection = wavSelection = entry; }
+  double PickerTime() const override { return picker; }
+  void SetPickerTime(double dateTime) override { picker = dateTime; }
+  void SetMessageBox(bool checked) override {
+    calls.push_back("message box " + Flag(checked));
+    if (messageBox == checked) return;
+    messageBox = checked;
+    rules->MessageCheckBoxClick(checked);
+  }
+  void SetActionGroup(int index) override {
+    calls.push_back("action group " + std::to_string(index));
+    SetRadioGroup(actionGroup, index, [this](int i) { rules->ActionGroupClick(i); });
+  }
+  std::wstring MemoText() const override { return memo; }
+  void SetMemoText(const std::wstring& text) override {
+    memo = text;
+    calls.push_back("memo " + Utf8(text));
+  }
+  void SetMemoEnabled(bool enabled) override {
+    memoEnabled = enabled;
+    calls.push_back("memo enabled " + Flag(enabled));
+  }
+
+  void SetExitWindowsBox(bool checked) override {
+    calls.push_back("exit box " + Flag(checked));
+    if (exitBox == checked) return;
+    exitBox = checked;
+    rules->ExitWindowsCheckBoxClick(checked);
+  }
+  void SetExitGroup(int index) override {
+    calls.push_back("exit group " + std::to_string(index));
+    SetRadioGroup(exitGroup, index, [this](int i) { rules->ExitRGroupClick(i); });
+  }
+  void SetExitMessageBox(bool checked) override {
+    calls.push_back("exit message box " + Flag(checked));
+    if (exitMessageBox == checked) return;
+    exitMessageBox = checked;
+    rules->ExitMessageCheckBoxClick(checked);
+  }
+  void SetExitControlsEnabled(bool enabled) override {
+    exitControlsEnabled = enabled;
+    calls.push_back("exit controls enabled " + Flag(enabled));
+  }
+
+  void SetChimeBox(ChimeRow row, bool checked) override {
+    calls.push_back("chime box " + RowName(row) + " " + Flag(checked));
+    if (chimeBoxes[row] == checked) return;
+    chimeBoxes[row] = checked;
+    rules->ChimeBoxClick(row, checked);
+  }
+  void SetChimeMessageBox(ChimeRow row, bool checked) override {
+    calls.push_back("chime message box " + RowName(row) + " " + Flag(checked));
+    if (chimeMessageBoxes[row] == checked) return;
+    chimeMessageBoxes[row] = checked;
+    rules->ChimeMessageBoxClick(row, checked);
+  }
+  void SetChimeMessageBoxEnabled(ChimeRow row, bool enabled) override {
+    chimeMessageEnabled[row] = enabled;
+    calls.push_back("chime message enabled " + RowName(row) + " " + Flag(enabled));
+  }
+  void SetWavEdit(ChimeRow row, const std::wstring& text) override {
+    calls.push_back("wav edit " + RowName(row) + " " + Utf8(text));
+    wavEdits[row] = text;
+    rules->WavEditChange(row, text);
+  }
+  void SetWavEditEnabled(ChimeRow row, bool enabled) override {
+    wavEditEnabled[row] = enabled;
+    calls.push_back("wav edit enabled " + RowName(row) + " " + Flag(enabled));
+  }
+
+  std::optional<std::vector<std::string>> ReadMessageFile() override {
+    calls.push_back("read message file");
+    return messageFile;
+  }
+  std::wstring WriteMessageFile(const std::string& bytes) override {
+    calls.push_back("write message file");
+    if (writeError.empty()) written = bytes;
+    return writeError;
+  }
+  std::optional<std::wstring> ChooseWavFile(const std::optional<std::wstring>& preset) override {
+    calls.push_back("choose wav " + (preset ? Utf8(*preset) : "(last)"));
+    return wavAnswer;
+  }
+  void PlayWave(const std::string& ansiName) override { calls.push_back("play " + ansiName); }
+  void ShowMessage(const std::wstring& text) override { calls.push_back("message " + Utf8(text)); }
+  void OpenTextWindow(const std::wstring& text) override {
+    calls.push_back("text window " + Utf8(text));
+  }
+  bool MessageShowing() const override { return messageShowing; }
+  void OpenMessageWindow() override {
+    messageShowing = true;
+    calls.push_back("message window");
+  }
+  void ShakeClock(int count) override { calls.push_back("shake " + std::to_string(count)); }
+  void StretchClock(int count) override { calls.push_back("stretch " + std::to_string(count)); }
+
+ private:
+  // Three items in each group.
+  template <class Click>
+  static void SetRadioGroup(int& selection, int index, Click click) {
+    const int shown = index < 0 ? -1 : std::min(index, 2);
+    const bool moved = shown >= 0 && shown != selection;
+    selection = shown;
+    if (moved) click(shown);
+  }
 };
 
 class SetFormTest : public ::testing::Test {
@@ -116,13 +341,13 @@ class SetFormTest : public ::testing::Test {
     rules.Show();
   }
 
-  AsciiCodec codec;
+  Utf8Codec codec;
   FixedClock clock;
   LocaleData locale = JapaneseLocale();
   ClockSettings settings;
   WindowPlacement placement;
   RecordingHost host;
-  SetFormRules rules{host, settings, clock, locale};
+  SetFormRules rules{host, settings, clock, locale, codec};
 };
 
 TEST_F(SetFormTest, DefaultsOpenTruncatedAndStayUnchanged) {
@@ -371,8 +596,9 @@ TEST_F(SetFormTest, TimersSwapWhileOpenAndBackAfterClosing) {
   EXPECT_FALSE(host.mainTimer);
   host.calls.clear();
   rules.Close();
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"width 200", "height 200", "redraw",
-                                                  "status timer off", "main timer on"}));
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"write message file", "width 200", "height 200", "redraw",
+                                      "status timer off", "main timer on"}));
 }
 
 TEST_F(SetFormTest, StatusClockShowsDateAndTime) {
