@@ -242,6 +242,8 @@ void SetFormRules::Show() {
 void SetFormRules::Close() {
   const std::wstring memo = host_.MemoText();
   std::wstring writeError;
+  // An empty memo over a file that could not be read is no text of the
+  // user's: the file stays as it is.
   if (!keepUnreadMessageFile_ || !memo.empty()) {
     std::string bytes;
     for (const std::wstring& line : MemoLines(memo)) bytes += codec_.ToAnsi(line) + "\r\n";
@@ -431,6 +433,7 @@ void SetFormRules::ChimeMessageBoxClick(ChimeRow row, bool checked) {
 }
 
 void SetFormRules::WavButtonClick(ChimeRow row) {
+  // The edit's text: its change handler stores every change.
   const std::wstring current = codec_.ToWide(settings_.*Find(kChimeRows, row).sound);
   if (const std::optional<std::wstring> path = host_.ChooseWavFile(current)) {
     host_.SetWavEdit(row, *path);
