@@ -86,6 +86,7 @@ class SetFormHost {
   // time of day.
   virtual double PickerTime() const = 0;
   virtual void SetPickerTime(double dateTime) = 0;
+  // `MessageCheckBox` ("メッセージを表示する") and `ActionGroup`.
   virtual void SetMessageBox(bool checked) = 0;
   virtual void SetActionGroup(int index) = 0;
   // The memo `Memo`: its text with CR LF between lines.
