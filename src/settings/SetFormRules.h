@@ -1,9 +1,11 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/ClockTime.h"
 #include "base/LocaleData.h"
+#include "settings/AnsiCodec.h"
 #include "settings/ClockSettings.h"
 
 // The controls of the settings dialog that hold a setting of the clock's
@@ -12,6 +14,8 @@ enum class ColorButton { Color1, Color2, Color3, Color4, Color5, KageColor, Back
 enum class HandBar { LargeLength, SmallLength, LargeWidth, SmallWidth, LargeBack, SmallBack, ByouSize };
 enum class DisplayBox { Tansin, Cyousin, Byou, Rinkaku, Zikan, DateClear, Date };
 enum class FontButton { Zikan, Date };
+// The rows of the chime page, named after their chime settings.
+enum class ChimeRow { Zihou012, Zihou01, Zihou30 };
 
 // A font as the settings keep it: face name in the ANSI code page, size in
 // points, colour.
@@ -24,7 +28,12 @@ struct ChosenFont {
 // What the dialog's rules need of the dialog's controls and of the main
 // window. The controls behave as Windows controls do here: setting a check
 // box raises its click handler whenever its state changes; setting a track
-// bar's position clamps it to the bar's range and raises nothing.
+// bar's position clamps it to the bar's range and raises nothing; setting a
+// radio group's selection clamps it to its items (a negative index selects
+// nothing, a too large one the last item) and raises the group's click when
+// the selection moves to a button; setting an edit's text raises its change
+// handler; setting the time picker, a list's entries, a check mark or a
+// list's selection raises nothing.
 class SetFormHost {
  public:
   virtual ~SetFormHost() = default;
@@ -51,6 +60,78 @@ class SetFormHost {
   virtual void SetClockClientHeight(int height) = 0;
   virtual void RedrawClock() = 0;
   virtual void SetMainTimer(bool enabled) = 0;
+
+  // Page "アラーム". Entry i of the time list `CListBox` and of the WAV list
+  // `ListBox` belong to alarm i; both lists always show the same selected
+  // entry, -1 for none.
+  virtual void ClearAlarmLists() = 0;
+  // Appends an entry to both lists; `checked` is the time entry's mark.
+  virtual void AddAlarmEntry(const std::wstring& timeText, const std::wstring& wavText,
+                             bool checked) = 0;
+  virtual std::wstring TimeEntryText(int entry) const = 0;
+  virtual bool TimeEntryChecked(int entry) const = 0;
+  // Replaces a time entry's text and mark; the selection stays.
+  virtual void SetTimeEntry(int entry, const std::wstring& text, bool checked) = 0;
+  virtual std::wstring WavEntryText(int entry) const = 0;
+  // Replaces a WAV entry's text; the selection stays.
+  virtual void SetWavEntry(int entry, const std::wstring& text) = 0;
+  // The width in pixels of a text in the WAV list's font, and the list's
+  // horizontal scroll extent.
+  virtual int WavTextWidth(const std::wstring& text) const = 0;
+  virtual void SetWavListExtent(int pixels) = 0;
+  virtual int SelectedEntry() const = 0;
+  // Selects an entry in both lists (-1: none).
+  virtual void SelectEntry(int entry) = 0;
+  // The time picker `DateTime1`: a date-time value, of which it shows the
+  // time of day.
+  virtual double PickerTime() const = 0;
+  virtual void SetPickerTime(double dateTime) = 0;
+  // `MessageCheckBox` ("メッセージを表示する") and `ActionGroup`.
+  virtual void SetMessageBox(bool checked) = 0;
+  virtual void SetActionGroup(int index) = 0;
+  // The memo `Memo`: its text with CR LF between lines.
+  virtual std::wstring MemoText() const = 0;
+  virtual void SetMemoText(const std::wstring& text) = 0;
+  virtual void SetMemoEnabled(bool enabled) = 0;
+
+  // Page "終了設定". The enabling covers `ExitRGroup` and `ExitMessageCheckBox`.
+  virtual void SetExitWindowsBox(bool checked) = 0;
+  virtual void SetExitGroup(int index) = 0;
+  virtual void SetExitMessageBox(bool checked) = 0;
+  virtual void SetExitControlsEnabled(bool enabled) = 0;
+
+  // Page "時報": each row's chime box, message box and WAV edit.
+  virtual void SetChimeBox(ChimeRow row, bool checked) = 0;
+  virtual void SetChimeMessageBox(ChimeRow row, bool checked) = 0;
+  virtual void SetChimeMessageBoxEnabled(ChimeRow row, bool enabled) = 0;
+  virtual void SetWavEdit(ChimeRow row, const std::wstring& text) = 0;
+  virtual void SetWavEditEnabled(ChimeRow row, bool enabled) = 0;
+
+  // "Message.txt" beside the executable, in the ANSI code page. Reading
+  // gives its lines: none when there is no such file, nullopt when the file
+  // is there but cannot be read. Writing replaces the file with `bytes` all
+  // or nothing and returns an empty text, or the message for the user,
+  // naming the file, when the file could not be written.
+  virtual std::optional<std::vector<std::string>> ReadMessageFile() = 0;
+  virtual std::wstring WriteMessageFile(const std::string& bytes) = 0;
+
+  // The file chooser of the WAV buttons, run modally: the chosen file's full
+  // path, nullopt when the user cancels. Without a preset it starts from
+  // the name it held last in this dialog.
+  virtual std::optional<std::wstring> ChooseWavFile(const std::optional<std::wstring>& preset) = 0;
+  // sndPlaySoundA(name, SND_ASYNC); an empty name is passed on as it is.
+  virtual void PlayWave(const std::string& ansiName) = 0;
+  // A simple modal message box with the application's title.
+  virtual void ShowMessage(const std::wstring& text) = 0;
+  // A new text message window showing `text` (lines joined by CR LF).
+  virtual void OpenTextWindow(const std::wstring& text) = 0;
+  // The flashing message window; opening one sets the main window's
+  // MessageShowing, closing it clears the flag.
+  virtual bool MessageShowing() const = 0;
+  virtual void OpenMessageWindow() = 0;
+  // The main window's effects; each runs to its end before it returns.
+  virtual void ShakeClock(int count) = 0;
+  virtual void StretchClock(int count) = 0;
 };
 
 // Range and scale of a bar: position = stored value x scale, truncated.
@@ -69,18 +150,20 @@ int TruncatedPosition(float stored, int scale);
 
 // The settings dialog's rules: how it is filled from the settings, what each
 // handler stores, and how it opens and closes. Every change goes straight
-// into `settings`; there is no copy to undo to.
+// into `settings`; there is no copy to undo to. Settings texts are ANSI
+// bytes, the controls show wide text; `codec` converts between them.
 class SetFormRules {
  public:
   SetFormRules(SetFormHost& host, ClockSettings& settings, const ClockSource& clock,
-               const LocaleData& locale);
+               const LocaleData& locale, const AnsiCodec& codec);
 
   // Copies the settings and the clock's client width into the controls, in
   // a fixed order that the controls' own events rely on.
   void Fill();
   void Show();
-  // Puts the clock's size, redraw and timer back. Runs to its end whatever
-  // an earlier step met, so the clock always ticks again.
+  // Writes the memo to the message file and puts the clock's size, redraw
+  // and timer back. Runs to its end whatever an earlier step met, so the
+  // clock always ticks again.
   void Close();
   // The status clock: the current date and time.
   void StatusTick();
@@ -94,15 +177,41 @@ class SetFormRules {
   void DisplayBoxClick(DisplayBox box, bool checked);
   void BackBoxClick(bool checked);
 
+  // Page "アラーム". `selected` is the clicked list's selection, -1 for none.
+  void CListBoxClick(int selected);
+  void ListBoxClick(int selected);
+  void DateTime1Change(double pickerTime);
+  void WavOpenButtonClick();
+  void WavDeleteButtonClick();
+  void TestButtonClick();
+  void MessageCheckBoxClick(bool checked);
+  void ActionGroupClick(int index);
+
+  // Page "終了設定".
+  void ExitWindowsCheckBoxClick(bool checked);
+  void ExitRGroupClick(int index);
+  void ExitMessageCheckBoxClick(bool checked);
+
+  // Page "時報".
+  void ChimeBoxClick(ChimeRow row, bool checked);
+  void ChimeMessageBoxClick(ChimeRow row, bool checked);
+  void WavButtonClick(ChimeRow row);
+  void WavEditChange(ChimeRow row, const std::wstring& text);
+  void WavTestButtonClick(ChimeRow row);
+
  private:
-  // The pages of the alarms, the session ending and the chimes fill, show
-  // and close here; they have no controls yet.
-  void FillExitPage() {}
-  void FillChimePage() {}
-  void FillAlarmPage() {}
+  void FillExitPage();
+  void FillChimePage();
+  void FillAlarmPage();
+  void FitWavList();
+  void SetPickerTimeOfDay(double timeOfDay);
 
   SetFormHost& host_;
   ClockSettings& settings_;
   const ClockSource& clock_;
   const LocaleData& locale_;
+  const AnsiCodec& codec_;
+  // The fill met a message file it could not read: closing keeps that file
+  // unless the user has typed a text to replace it.
+  bool keepUnreadMessageFile_ = false;
 };
