@@ -22,6 +22,11 @@
 // Fonts: a control created with no font of its own (`font` null in its
 // Props) takes its form's font (TForm::SetFont). Font objects are shared
 // (FontCache.h); the colour is the control's own (FontColor).
+//
+// Making a control: `Create(parent, Props)` with designated initialisers.
+// Create reads the Props (and the FontSpec they point to) at once and keeps
+// nothing of them, so both may be temporaries. A window that cannot be made
+// throws, which the form's creation handler reports.
 
 // Named colours the windows are described in.
 inline constexpr COLORREF clBlack = RGB(0, 0, 0);
