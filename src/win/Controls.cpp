@@ -13,6 +13,11 @@ namespace {
 constexpr wchar_t kControlProperty[] = L"Quorvel.Control";
 constexpr UINT_PTR kSubclassId = 1;
 constexpr wchar_t kPageClass[] = L"QuorvelPage";
+// A radio group's own window: it draws its frame and caption itself, so
+// that no theme paints over its ground.
+constexpr wchar_t kGroupClass[] = L"QuorvelGroup";
+// Where a group's caption starts on its top line.
+constexpr int kCaptionLeft = 6;
 
 bool OwnedByThisThread(HWND window) {
   return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
@@ -32,23 +37,29 @@ void RaiseEvent(const std::function<void(TObject*)>& handler, TObject* sender) {
 }
 
 // A tab page routes the notifications of the controls on it as a form does.
+// It paints its ground itself, also into a child's DC when a themed control
+// asks for what lies behind it (WM_PRINTCLIENT).
 LRESULT CALLBACK PageProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (RouteControlMessage(msg, wParam, lParam, DialogBrush(), result)) return result;
+  if (msg == WM_ERASEBKGND || msg == WM_PRINTCLIENT) {
+    RECT r{};
+    GetClientRect(window, &r);
+    FillRect(reinterpret_cast<HDC>(wParam), &r, DialogBrush());
+    return 1;
+  }
   return DefWindowProcW(window, msg, wParam, lParam);
 }
 
-void RegisterPageClass() {
-  static bool registered = false;
-  if (registered) return;
+// Registers one of the layer's own window classes, once.
+void RegisterLayerClass(const wchar_t* name, WNDPROC proc) {
   WNDCLASSW wc{};
-  wc.lpfnWndProc = &PageProc;
+  if (GetClassInfoW(Application->Instance(), name, &wc)) return;
+  wc.lpfnWndProc = proc;
   wc.hInstance = Application->Instance();
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kPageClass;
+  wc.lpszClassName = name;
   RegisterClassW(&wc);
-  registered = true;
 }
 
 // The colours of a control that shows its text straight on its parent's
@@ -305,7 +316,7 @@ void TPageControl::ShowActivePage() {
 }
 
 void TTabSheet::Create(TPageControl& pageControl, const wchar_t* caption) {
-  RegisterPageClass();
+  RegisterLayerClass(kPageClass, &PageProc);
   pageControl.AddPage(*this, caption);
   const RECT area = pageControl.DisplayArea();
   // Hidden until the page control shows it; a control parent, so that Tab
@@ -397,7 +408,8 @@ HBRUSH TCheckBox::HandleColor(HDC dc, HBRUSH parentBackground) {
 // ---- TRadioGroup
 
 void TRadioGroup::Create(HWND parent, const Props& props) {
-  CreateWindowFor(parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, props.bounds, props.caption,
+  RegisterLayerClass(kGroupClass, &DefWindowProcW);
+  CreateWindowFor(parent, kGroupClass, WS_CLIPCHILDREN, props.bounds, props.caption,
                   WS_EX_CONTROLPARENT);
   ApplyFont(props.font);
   buttons_.clear();
@@ -456,13 +468,48 @@ bool TRadioGroup::HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
       result = reinterpret_cast<LRESULT>(
           HandleColor(reinterpret_cast<HDC>(wParam), ParentBackground()));
       return true;
+    case WM_ERASEBKGND:
+    case WM_PRINTCLIENT: {
+      // The ground, also for a themed button that asks what lies behind it.
+      RECT r{};
+      GetClientRect(Handle(), &r);
+      FillRect(reinterpret_cast<HDC>(wParam), &r, ParentBackground());
+      result = 1;
+      return true;
+    }
+    case WM_PAINT:
+      Paint();
+      result = 0;
+      return true;
     case WM_ENABLE:
-      // The buttons grey out with their group.
+      // The buttons and the caption grey out with their group.
       for (HWND button : buttons_) EnableWindow(button, static_cast<BOOL>(wParam));
+      InvalidateRect(Handle(), nullptr, TRUE);
       return false;
     default:
       return false;
   }
+}
+
+void TRadioGroup::Paint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(Handle(), &ps);
+  const DcSelection font(dc, Font());
+  const std::wstring caption = Caption();
+  const SIZE text = TextSize(caption.empty() ? L"W" : caption);
+  RECT frame{};
+  GetClientRect(Handle(), &frame);
+  // An etched frame whose top line runs through the middle of the caption.
+  frame.top = text.cy / 2;
+  DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+  if (!caption.empty()) {
+    RECT label{kCaptionLeft, 0, kCaptionLeft + text.cx + 4, text.cy};
+    FillRect(dc, &label, ParentBackground());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, Enabled() ? FontColor() : GetSysColor(COLOR_GRAYTEXT));
+    TextOutW(dc, label.left + 2, 0, caption.c_str(), static_cast<int>(caption.size()));
+  }
+  EndPaint(Handle(), &ps);
 }
 
 HBRUSH TRadioGroup::HandleColor(HDC dc, HBRUSH parentBackground) {

@@ -22,6 +22,11 @@
 // Fonts: a control created with no font of its own (`font` null in its
 // Props) takes its form's font (TForm::SetFont). Font objects are shared
 // (FontCache.h); the colour is the control's own (FontColor).
+//
+// Making a control: `Create(parent, Props)` with designated initialisers.
+// Create reads the Props (and the FontSpec they point to) at once and keeps
+// nothing of them, so both may be temporaries. A window that cannot be made
+// throws, which the form's creation handler reports.
 
 // Named colours the windows are described in.
 inline constexpr COLORREF clBlack = RGB(0, 0, 0);
@@ -286,29 +291,42 @@ class TBitBtn : public TGlyphButton {
   bool isDefault_ = false;
 };
 
-// A list box with a check mark before each entry (owner-drawn). A click on
-// an entry raises OnClick once, when the button is let go; a click on the
-// mark has toggled it by then, so the handler sees the new mark. The space
-// bar toggles the selected entry's mark and raises OnClick too. A selection
-// moved by the keyboard raises OnClick. Setting entries, marks or the
-// selection from the program raises nothing.
-class TCheckListBox : public TControl {
+// What both list boxes share: entries of text in the order added, and at
+// most one selected entry. Setting entries or the selection from the
+// program raises nothing.
+class TCustomListBox : public TControl {
  public:
   struct Props {
     Bounds bounds;
     const FontSpec* font = nullptr;
-    int itemHeight = 13;
+    int itemHeight = 13;  // pixels of one entry
   };
-  void Create(HWND parent, const Props& props);
-  void Clear();
-  void Add(const std::wstring& text);
+  virtual void Clear();
+  virtual void Add(const std::wstring& text);
   int Count() const;
   std::wstring ItemText(int index) const;
+  // Replaces the text in its place; the selection stays.
   void SetItemText(int index, const std::wstring& text);
+  int ItemIndex() const;  // -1: none
+  // -1 (or an index past the end) selects nothing.
+  void SetItemIndex(int index);
+
+ protected:
+  void CreateList(HWND parent, const Props& props, DWORD style);
+};
+
+// A list box with a check mark before each entry (owner-drawn). A click on
+// an entry raises OnClick once, when the button is let go; a click on the
+// mark has toggled it by then, so the handler sees the new mark. The space
+// bar toggles the selected entry's mark and raises OnClick too. A selection
+// moved by the keyboard raises OnClick. Setting a mark raises nothing.
+class TCheckListBox : public TCustomListBox {
+ public:
+  void Create(HWND parent, const Props& props);
+  void Clear() override;
+  void Add(const std::wstring& text) override;
   bool Checked(int index) const;
   void SetChecked(int index, bool on);
-  int ItemIndex() const;  // -1: none
-  void SetItemIndex(int index);
   bool HandleCommand(WORD code) override;
   bool HandleDrawItem(const DRAWITEMSTRUCT& dis) override;
 
@@ -321,25 +339,14 @@ class TCheckListBox : public TControl {
   std::vector<bool> checked_;
   // A mouse click on an entry is under way: its OnClick comes at its end.
   bool clicking_ = false;
+  bool endingClick_ = false;
 };
 
 // A list box with a horizontal scroll bar. A selection by the user raises
-// OnClick; setting it from the program raises nothing.
-class TListBox : public TControl {
+// OnClick.
+class TListBox : public TCustomListBox {
  public:
-  struct Props {
-    Bounds bounds;
-    const FontSpec* font = nullptr;
-    int itemHeight = 13;
-  };
   void Create(HWND parent, const Props& props);
-  void Clear();
-  void Add(const std::wstring& text);
-  int Count() const;
-  std::wstring ItemText(int index) const;
-  void SetItemText(int index, const std::wstring& text);
-  int ItemIndex() const;  // -1: none
-  void SetItemIndex(int index);
   // The width the horizontal scroll bar scrolls over, in pixels.
   void SetHorizontalExtent(int pixels);
   // Pixel width of a text in the list's font.
@@ -347,8 +354,8 @@ class TListBox : public TControl {
   bool HandleCommand(WORD code) override;
 };
 
-// A group box with radio buttons in columns. The selection moving to a
-// button, by the user or by SetItemIndex, raises OnClick.
+// A frame with a caption and radio buttons in columns. The selection moving
+// to a button, by the user or by SetItemIndex, raises OnClick.
 class TRadioGroup : public TControl {
  public:
   struct Props {
@@ -371,6 +378,7 @@ class TRadioGroup : public TControl {
 
  private:
   void Select(int index);
+  void Paint();
   std::vector<HWND> buttons_;
   int itemIndex_ = -1;
 };

@@ -1,76 +1,73 @@
 // The list boxes: TCheckListBox and TListBox.
+#include <windows.h>
 #include <windowsx.h>
 
 #include "win/Controls.h"
 
-namespace {
+// ---- TCustomListBox
 
-constexpr DWORD kListStyle = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+void TCustomListBox::CreateList(HWND parent, const Props& props, DWORD style) {
+  CreateWindowFor(parent, L"LISTBOX",
+                  WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | style,
+                  props.bounds, L"", WS_EX_CLIENTEDGE);
+  // The font first: setting it resets the entries' height to the font's.
+  ApplyFont(props.font);
+  if (props.itemHeight > 0) SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, props.itemHeight);
+}
 
-int ListCount(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)); }
+void TCustomListBox::Clear() { SendMessageW(Handle(), LB_RESETCONTENT, 0, 0); }
 
-std::wstring ListItemText(HWND list, int index) {
-  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+void TCustomListBox::Add(const std::wstring& text) {
+  SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int TCustomListBox::Count() const {
+  return static_cast<int>(SendMessageW(Handle(), LB_GETCOUNT, 0, 0));
+}
+
+std::wstring TCustomListBox::ItemText(int index) const {
+  const LRESULT length = SendMessageW(Handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
   if (length == LB_ERR) return {};
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const LRESULT copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index),
+  const LRESULT copied = SendMessageW(Handle(), LB_GETTEXT, static_cast<WPARAM>(index),
                                       reinterpret_cast<LPARAM>(text.data()));
   text.resize(copied == LB_ERR ? 0 : static_cast<size_t>(copied));
   return text;
 }
 
-// Replaces an entry's text in its place; the selection stays where it was.
-void ReplaceListItem(HWND list, int index, const std::wstring& text) {
-  if (index < 0 || index >= ListCount(list)) return;
-  const LRESULT selected = SendMessageW(list, LB_GETCURSEL, 0, 0);
-  SendMessageW(list, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
-  SendMessageW(list, LB_INSERTSTRING, static_cast<WPARAM>(index),
+void TCustomListBox::SetItemText(int index, const std::wstring& text) {
+  if (index < 0 || index >= Count()) return;
+  const int selected = ItemIndex();
+  SendMessageW(Handle(), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+  SendMessageW(Handle(), LB_INSERTSTRING, static_cast<WPARAM>(index),
                reinterpret_cast<LPARAM>(text.c_str()));
-  if (selected == index) SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  if (selected == index) SetItemIndex(index);
 }
 
-int ListSelection(HWND list) {
-  const LRESULT selected = SendMessageW(list, LB_GETCURSEL, 0, 0);
+int TCustomListBox::ItemIndex() const {
+  const LRESULT selected = SendMessageW(Handle(), LB_GETCURSEL, 0, 0);
   return selected == LB_ERR ? -1 : static_cast<int>(selected);
 }
 
-// -1 selects nothing; an index past the end does the same.
-void SetListSelection(HWND list, int index) {
-  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index < 0 ? -1 : index), 0);
+void TCustomListBox::SetItemIndex(int index) {
+  SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index < 0 ? -1 : index), 0);
 }
-
-void SetItemHeight(HWND list, int height) {
-  if (height > 0) SendMessageW(list, LB_SETITEMHEIGHT, 0, height);
-}
-
-}  // namespace
 
 // ---- TCheckListBox
 
 void TCheckListBox::Create(HWND parent, const Props& props) {
-  CreateWindowFor(parent, L"LISTBOX", kListStyle | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
-                  props.bounds, L"", WS_EX_CLIENTEDGE);
-  ApplyFont(props.font);
-  SetItemHeight(Handle(), props.itemHeight);
+  CreateList(parent, props, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS);
   checked_.clear();
 }
 
 void TCheckListBox::Clear() {
-  SendMessageW(Handle(), LB_RESETCONTENT, 0, 0);
+  TCustomListBox::Clear();
   checked_.clear();
 }
 
 void TCheckListBox::Add(const std::wstring& text) {
-  SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  TCustomListBox::Add(text);
   checked_.push_back(false);
-}
-
-int TCheckListBox::Count() const { return ListCount(Handle()); }
-
-std::wstring TCheckListBox::ItemText(int index) const { return ListItemText(Handle(), index); }
-
-void TCheckListBox::SetItemText(int index, const std::wstring& text) {
-  ReplaceListItem(Handle(), index, text);
 }
 
 bool TCheckListBox::Checked(int index) const {
@@ -87,10 +84,6 @@ void TCheckListBox::SetChecked(int index, bool on) {
 
 void TCheckListBox::Toggle(int index) { SetChecked(index, !Checked(index)); }
 
-int TCheckListBox::ItemIndex() const { return ListSelection(Handle()); }
-
-void TCheckListBox::SetItemIndex(int index) { SetListSelection(Handle(), index); }
-
 bool TCheckListBox::HandleCommand(WORD code) {
   if (code != LBN_SELCHANGE) return false;
   // A mouse click raises its OnClick once at its end, however often the
@@ -100,7 +93,6 @@ bool TCheckListBox::HandleCommand(WORD code) {
 }
 
 void TCheckListBox::EndClick() {
-  if (!clicking_) return;
   clicking_ = false;
   RaiseClick();
 }
@@ -121,13 +113,18 @@ bool TCheckListBox::HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRE
       return false;
     }
     case WM_LBUTTONUP:
+      if (!clicking_) return false;
+      // Letting go ends the click: the list reports the selection and gives
+      // up the mouse meanwhile, both part of this one click.
+      endingClick_ = true;
       result = DefSubclassProc(Handle(), msg, wParam, lParam);
+      endingClick_ = false;
       EndClick();
       return true;
     case WM_CAPTURECHANGED:
-      result = DefSubclassProc(Handle(), msg, wParam, lParam);
-      EndClick();
-      return true;
+      // The mouse taken away in the middle of a click ends it too.
+      if (clicking_ && !endingClick_) EndClick();
+      return false;
     case WM_CHAR:
       if (wParam != L' ') return false;
       if (ItemIndex() >= 0) {
@@ -182,31 +179,7 @@ bool TCheckListBox::HandleDrawItem(const DRAWITEMSTRUCT& dis) {
 
 // ---- TListBox
 
-void TListBox::Create(HWND parent, const Props& props) {
-  CreateWindowFor(parent, L"LISTBOX", kListStyle | WS_HSCROLL, props.bounds, L"",
-                  WS_EX_CLIENTEDGE);
-  // The font first: setting it resets the entries' height to the font's.
-  ApplyFont(props.font);
-  SetItemHeight(Handle(), props.itemHeight);
-}
-
-void TListBox::Clear() { SendMessageW(Handle(), LB_RESETCONTENT, 0, 0); }
-
-void TListBox::Add(const std::wstring& text) {
-  SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-int TListBox::Count() const { return ListCount(Handle()); }
-
-std::wstring TListBox::ItemText(int index) const { return ListItemText(Handle(), index); }
-
-void TListBox::SetItemText(int index, const std::wstring& text) {
-  ReplaceListItem(Handle(), index, text);
-}
-
-int TListBox::ItemIndex() const { return ListSelection(Handle()); }
-
-void TListBox::SetItemIndex(int index) { SetListSelection(Handle(), index); }
+void TListBox::Create(HWND parent, const Props& props) { CreateList(parent, props, WS_HSCROLL); }
 
 void TListBox::SetHorizontalExtent(int pixels) {
   SendMessageW(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(pixels < 0 ? 0 : pixels), 0);

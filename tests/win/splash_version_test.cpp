@@ -244,9 +244,17 @@ TEST(VersionWindow, IsACentredFixedDialogWithTheVersionAndADefaultOkButton) {
   ExpectLabelsShowWholeText({&version->Label1, &version->Label2, &version->VerLabel});
   EXPECT_NE(version->Image1.Icon(), nullptr);
   EXPECT_EQ(version->BitBtn1.Caption(), L"OK");
-  EXPECT_EQ(GetWindowLongPtrW(version->BitBtn1.Handle(), GWL_STYLE) & BS_TYPEMASK,
-            BS_DEFPUSHBUTTON);
+  EXPECT_TRUE(version->BitBtn1.IsDefault());
+  // The dialog manager's question for the default button names the OK button.
+  const LRESULT defId = SendMessageW(window, DM_GETDEFID, 0, 0);
+  ASSERT_EQ(HIWORD(defId), DC_HASDEFID);
+  EXPECT_EQ(GetDlgItem(window, LOWORD(defId)), version->BitBtn1.Handle());
   EXPECT_EQ(GetFocus(), version->BitBtn1.Handle());
+  const Bounds ok = version->BitBtn1.BoundsInParent();
+  EXPECT_EQ(ok.left, 152);
+  EXPECT_EQ(ok.top, 52);
+  EXPECT_EQ(ok.width, 60);
+  EXPECT_EQ(ok.height, 25);
 
   Canvas screen(window);
   const Bounds label1 = version->Label1.BoundsInParent();
@@ -362,7 +370,8 @@ TEST_F(ProgramPictures, DragCursorIsMonochromeWithTheHotSpotInTheCorner) {
 TEST_F(ProgramPictures, GlyphsHoldNormalAndDisabledImagesOnOlive) {
   const COLORREF olive = RGB(128, 128, 0);
   for (const wchar_t* name :
-       {L"GLYPH_COLOR", L"GLYPH_FONT", L"GLYPH_SOUND", L"GLYPH_ALARM", L"GLYPH_DELETE"}) {
+       {L"GLYPH_COLOR", L"GLYPH_FONT", L"GLYPH_SOUND", L"GLYPH_ALARM", L"GLYPH_DELETE",
+        L"GLYPH_OK", L"GLYPH_CLOSE"}) {
     SCOPED_TRACE(testing::Message() << name);
     auto bitmap = static_cast<HBITMAP>(
         LoadImageW(ProgramModule(), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
@@ -390,6 +399,60 @@ TEST_F(ProgramPictures, GlyphsHoldNormalAndDisabledImagesOnOlive) {
     SelectObject(dc, old);
     DeleteDC(dc);
     DeleteObject(bitmap);
+  }
+}
+
+// What Explorer's file properties read from quorvel.exe: name and version
+// as the version window shows them.
+std::wstring VersionString(const std::vector<BYTE>& info, const wchar_t* name) {
+  void* value = nullptr;
+  UINT length = 0;
+  const std::wstring path = std::wstring(L"\\StringFileInfo\\041104B0\\") + name;
+  if (!VerQueryValueW(info.data(), path.c_str(), &value, &length) || length == 0) return {};
+  return std::wstring(static_cast<const wchar_t*>(value), length - 1);
+}
+
+TEST_F(ProgramPictures, VersionResourceNamesTheProgramAndVersionOfTheVersionWindow) {
+  const char* exe = std::getenv("QUORVEL_EXE");
+  const int wideLength = MultiByteToWideChar(CP_ACP, 0, exe, -1, nullptr, 0);
+  std::wstring path(static_cast<size_t>(wideLength), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, exe, -1, path.data(), wideLength);
+  path.resize(wcslen(path.c_str()));
+
+  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), nullptr);
+  ASSERT_GT(size, 0u);
+  std::vector<BYTE> info(size);
+  ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
+
+  const std::wstring product = VersionString(info, L"ProductName");
+  const std::wstring version = VersionString(info, L"ProductVersion");
+  EXPECT_EQ(product, L"Quorvel");
+  EXPECT_EQ(product + L" Ver" + version, VersionText);
+  EXPECT_EQ(VersionString(info, L"FileVersion"), version);
+
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT fixedLength = 0;
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedLength));
+  EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+  EXPECT_EQ(std::to_wstring(HIWORD(fixed->dwProductVersionMS)) + L"." +
+                std::to_wstring(LOWORD(fixed->dwProductVersionMS)),
+            version);
+}
+
+TEST_F(ProgramPictures, ManifestSelectsCommonControls6AndNamesTheWindowsVersions) {
+  HRSRC found = FindResourceW(ProgramModule(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr) << "no RT_MANIFEST 1";
+  const auto* bytes = static_cast<const char*>(LockResource(LoadResource(ProgramModule(), found)));
+  const std::string manifest(bytes, SizeofResource(ProgramModule(), found));
+  EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+            std::string::npos);
+  // Vista, 7, 8, 8.1, 10.
+  for (const char* id :
+       {"{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+        "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+        "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
+    EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"") + id + "\"/>"), std::string::npos)
+        << id;
   }
 }
 
