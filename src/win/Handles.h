@@ -17,6 +17,7 @@ using MenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, HandleDeleter<H
 using WindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, HandleDeleter<HWND, DestroyWindow>>;
 using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, HandleDeleter<HICON, DestroyIcon>>;
 using KernelHandle = std::unique_ptr<void, HandleDeleter<HANDLE, CloseHandle>>;
+using FindHandle = std::unique_ptr<void, HandleDeleter<HANDLE, FindClose>>;
 template <class H>
 using GdiHandle = std::unique_ptr<std::remove_pointer_t<H>, HandleDeleter<H, DeleteObject>>;
 using FontHandle = GdiHandle<HFONT>;
