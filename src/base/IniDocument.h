@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// An INI file held as its bytes, read and edited by the rules of the Windows
+// An INI file held in memory, read and edited by the rules of the Windows
 // profile functions as far as the program relies on them:
 // - section and key names match without regard to ASCII letter case (in an
 //   ANSI file the trail bytes of Shift-JIS characters are compared as they

@@ -180,7 +180,11 @@ class KeyReader {
  public:
   KeyReader(const IniDocument& ini, ClockSettings& settings, WindowPlacement& placement,
             const SettingsContext& context)
-      : ini_(ini), file_(ini, context.ansi), settings_(settings), placement_(placement), context_(context) {}
+      : ini_(ini),
+        file_(ini, context.ansi),
+        settings_(settings),
+        placement_(placement),
+        context_(context) {}
 
   void Read(const SettingKey& key) {
     const std::optional<std::string> text = Text(key);

@@ -14,8 +14,8 @@ KernelHandle Own(HANDLE file) { return KernelHandle(file == INVALID_HANDLE_VALUE
 
 // What the new file takes over from the old one. Read-only is not among
 // them: such a file is never replaced.
-constexpr DWORD kKeptAttributes =
-    FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 // "<file>.<process id>.tmp": the id tells whose save it is.
 constexpr wchar_t kTemporarySuffix[] = L".tmp";
@@ -24,16 +24,18 @@ std::wstring TemporaryName(const std::wstring& fileName, DWORD processId) {
   return fileName + L"." + std::to_wstring(processId) + kTemporarySuffix;
 }
 
+// File names match without regard to letter case.
+bool SameName(std::wstring_view a, std::wstring_view b) {
+  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
+                              TRUE) == CSTR_EQUAL;
+}
+
 // The process id in a temporary file's name (without its folder), or
 // nothing when the name is not one of the file's temporary names.
 std::optional<DWORD> TemporaryOwner(std::wstring_view name, std::wstring_view baseName) {
   const std::wstring_view suffix = kTemporarySuffix;
-  if (name.size() <= baseName.size() + 1 + suffix.size()) return std::nullopt;
-  if (CompareStringOrdinal(name.data(), static_cast<int>(baseName.size()), baseName.data(),
-                           static_cast<int>(baseName.size()), TRUE) != CSTR_EQUAL ||
-      name[baseName.size()] != L'.' ||
-      CompareStringOrdinal(name.data() + name.size() - suffix.size(), static_cast<int>(suffix.size()),
-                           suffix.data(), static_cast<int>(suffix.size()), TRUE) != CSTR_EQUAL) {
+  if (name.size() <= baseName.size() + 1 + suffix.size() || !SameName(name.substr(0, baseName.size()), baseName) ||
+      name[baseName.size()] != L'.' || !SameName(name.substr(name.size() - suffix.size()), suffix)) {
     return std::nullopt;
   }
   const std::wstring_view digits =

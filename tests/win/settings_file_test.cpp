@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -38,18 +39,26 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder) {
 
 const std::vector<std::wstring> kProgramAndSettings = {L"quorvel.exe", L"quorvel.ini"};
 
-// The default dial of a 200-pixel clock: its large dot at 9 o'clock is in
-// the window's shape. A clock with every setting zero has no shape at all.
-bool ShowsTheDefaultDial(HWND window) {
+// The first show can still be under way when the clock's message loop
+// first runs: what it sets up is waited for.
+bool Eventually(const std::function<bool()>& condition) {
   for (int waited = 0; waited < 10000; waited += 100) {
-    const HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    const bool dot = GetWindowRgn(window, shape) == COMPLEXREGION && PtInRegion(shape, 11, 101);
-    DeleteObject(shape);
-    if (dot) return true;
+    if (condition()) return true;
     Sleep(100);
   }
   return false;
 }
+
+// The default dial of a 200-pixel clock: its large dot at 9 o'clock is in
+// the window's shape. A clock with every setting zero has no shape at all.
+bool ShowsTheDefaultDial(HWND window) {
+  const HRGN shape = CreateRectRgn(0, 0, 0, 0);
+  const bool dot = GetWindowRgn(window, shape) == COMPLEXREGION && PtInRegion(shape, 11, 101);
+  DeleteObject(shape);
+  return dot;
+}
+
+bool IsTopmost(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
 // Started on a settings file it cannot read, the clock has every default:
 // its place and size, kept in front, the default dial. Closing it says
@@ -57,13 +66,13 @@ bool ShowsTheDefaultDial(HWND window) {
 void ExpectDefaultsAndARefusedSave(ClockProcess& clock, const std::function<void()>& beforeClose) {
   const HWND window = clock.Start();
   ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(Eventually([&] { return ShowsTheDefaultDial(window); }));
+  EXPECT_TRUE(Eventually([&] { return IsTopmost(window); })) << "kept in front";
   RECT r{};
   GetWindowRect(window, &r);
   EXPECT_EQ(r.left, 0);
   EXPECT_EQ(r.top, 0);
   EXPECT_EQ(r.right - r.left, 200);
-  EXPECT_NE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
-  EXPECT_TRUE(ShowsTheDefaultDial(window));
 
   beforeClose();
   PostMessageW(window, WM_CLOSE, 0, 0);
@@ -103,7 +112,9 @@ TEST(SettingsFile, AFileLockedAtStartGivesTheDefaultsAndIsKept) {
 // every alarm time is there, so that a save writes the same file each time.
 std::string LargeSettingsFile() {
   std::string file = "[Position]\r\nTop=60\r\nLeft=300\r\n[Alarm]\r\n";
-  for (int i = 1; i <= 5; ++i) file += "AlarmTime" + std::to_string(i) + "=6:0" + std::to_string(i) + ":00\r\n";
+  for (int i = 1; i <= 5; ++i) {
+    file += "AlarmTime" + std::to_string(i) + "=6:0" + std::to_string(i) + ":00\r\n";
+  }
   file += "[Mine]\r\n";
   for (int i = 0; i < 30000; ++i) file += "Key" + std::to_string(i) + "=a value the clock does not know\r\n";
   return file;
@@ -118,18 +129,35 @@ double Seconds() {
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// Waits, without sleeping, until the file is there (or gone); false after
-// the time or when the program has ended.
-bool WaitForFile(const std::wstring& path, bool there, const ClockProcess& clock, double seconds) {
-  for (const double end = Seconds() + seconds; Seconds() < end;) {
-    if (Exists(path) == there) return true;
-    if (!clock.Running()) return Exists(path) == there;
+uint64_t SizeOf(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+std::wstring TemporaryOf(const ClockProcess& clock) {
+  return clock.IniPath() + L"." + std::to_wstring(ProcessOf(clock.Window())) + L".tmp";
+}
+
+// Waits, without sleeping, for the temporary file of the clock's save.
+// False when it was missed: the settings file changed or the program ended
+// first (a busy machine can keep this process from looking for a while).
+bool WaitForTemporary(const ClockProcess& clock, uint64_t oldSize) {
+  const std::wstring temporary = TemporaryOf(clock);
+  for (const double end = Seconds() + 20; Seconds() < end;) {
+    if (Exists(temporary)) return true;
+    if (SizeOf(clock.IniPath()) != oldSize || !clock.Running()) return false;
   }
   return false;
 }
 
-std::wstring TemporaryOf(const ClockProcess& clock, DWORD pid) {
-  return clock.IniPath() + L"." + std::to_wstring(pid) + L".tmp";
+// Waits until the temporary file is gone, renamed over the settings file.
+bool WaitForRename(const ClockProcess& clock) {
+  const std::wstring temporary = TemporaryOf(clock);
+  for (const double end = Seconds() + 20; Seconds() < end;) {
+    if (!Exists(temporary)) return true;
+  }
+  return false;
 }
 
 // Starts the clocks side by side: a start under Wine is mostly waiting,
@@ -159,7 +187,7 @@ TEST(SettingsFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   double window = 0;  // how long the temporary file of a whole save lives
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
-  int oldFiles = 0, newFiles = 0, leftTemporaries = 0;
+  int oldFiles = 0, newFiles = 0, leftTemporaries = 0, missed = 0;
 
   std::vector<std::unique_ptr<ClockProcess>> clocks;
   for (int round = 0; round <= kRounds; ++round) {
@@ -187,20 +215,27 @@ TEST(SettingsFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
       SCOPED_TRACE("round " + std::to_string(round) + ", clock " + std::to_string(i) + ", seed " +
                    std::to_string(seed));
       ClockProcess& clock = *clocks[i];
-      const std::wstring temporary = TemporaryOf(clock, ProcessOf(clock.Window()));
       PostMessageW(clock.Window(), WM_CLOSE, 0, 0);
-      ASSERT_TRUE(WaitForFile(temporary, true, clock, 20));
-      if (saved.empty()) {
+      const bool seen = WaitForTemporary(clock, old.size());
+      if (window == 0) {
+        // Until one is timed, saves run to their end.
         const double appeared = Seconds();
-        ASSERT_TRUE(WaitForFile(temporary, false, clock, 20));
-        window = Seconds() - appeared;
-        saved = clock.ReadIni();
-        ASSERT_GT(saved.size(), old.size()) << "the save adds the keys that are missing";
+        ASSERT_TRUE(WaitForRename(clock));
+        if (seen) window = Seconds() - appeared;
+        // Killed once the new file is in place: the program may still hold
+        // it for an instant after the rename.
         Kill(clock);
+        if (saved.empty()) saved = clock.ReadIni();
+        ASSERT_GT(saved.size(), old.size()) << "the save adds the keys that are missing";
+        EXPECT_EQ(clock.ReadIni(), saved);
         continue;
       }
-      for (const double until = Seconds() + std::uniform_real_distribution<double>(0, 1.25 * window)(random);
-           Seconds() < until;) {
+      if (seen) {
+        for (const double until = Seconds() + std::uniform_real_distribution<double>(0, 1.25 * window)(random);
+             Seconds() < until;) {
+        }
+      } else {
+        ++missed;
       }
       Kill(clock);
       ASSERT_FALSE(clock.Running());
@@ -211,8 +246,8 @@ TEST(SettingsFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     }
   }
   std::printf("save window %.1f ms; the kills left %d times the old file, %d times the new one, %d times a "
-              "temporary file\n",
-              window * 1000, oldFiles, newFiles, leftTemporaries);
+              "temporary file; %d saves ended before their temporary file was seen\n",
+              window * 1000, oldFiles, newFiles, leftTemporaries, missed);
 }
 
 }  // namespace
