@@ -1,4 +1,5 @@
-// Any bytes load as an INI file, and a written key always reads back.
+// Any bytes load as an INI file and are written back as they were, whatever
+// their encoding, and a written key always reads back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   IniDocument ini(bytes);
+  if (ini.Bytes() != bytes) std::abort();
   ini.Read("Color", "Color1");
   ini.Read("\x8E\x9E\x95\xF1", "ZihouWave1");
 

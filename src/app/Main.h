@@ -120,6 +120,9 @@ class TMainForm : public TForm {
   IconHandle iconImage_;
   HCURSOR moveCursor_ = nullptr;
   UINT taskbarCreatedMessage_ = 0;
+  // The settings file was there at start but could not be read: the save
+  // must not put the defaults in its place.
+  bool settingsFileUnreadable_ = false;
 };
 
 extern TMainForm* MainForm;

@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include "base/UnicodeText.h"
+
 namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -21,11 +26,13 @@ bool IsLeadByte(char c) {
 
 char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool NamesEqual(std::string_view a, std::string_view b) {
+// UTF-8 needs no care: every byte of its multi-byte characters is above
+// ASCII.
+bool NamesEqual(std::string_view a, std::string_view b, bool shiftJis) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-    if (IsLeadByte(a[i]) && i + 1 < a.size()) {
+    if (shiftJis && IsLeadByte(a[i]) && i + 1 < a.size()) {
       ++i;
       if (a[i] != b[i]) return false;
     }
@@ -80,7 +87,8 @@ struct Location {
   ParsedLine keyLine;
 };
 
-Location Locate(const std::string& bytes, std::string_view section, std::string_view key) {
+Location Locate(const std::string& bytes, std::string_view section, std::string_view key,
+                bool shiftJis) {
   Location at;
   for (size_t pos = 0; pos < bytes.size();) {
     const Line line = LineAt(bytes, pos);
@@ -89,12 +97,12 @@ Location Locate(const std::string& bytes, std::string_view section, std::string_
         Parse(std::string_view(bytes).substr(line.begin, line.end - line.begin));
     if (parsed.kind == LineKind::Section) {
       if (at.sectionFound) break;
-      if (NamesEqual(parsed.name, section)) {
+      if (NamesEqual(parsed.name, section, shiftJis)) {
         at.sectionFound = true;
         at.lastOfSection = line;
       }
     } else if (parsed.kind == LineKind::Key && at.sectionFound) {
-      if (NamesEqual(parsed.name, key)) {
+      if (NamesEqual(parsed.name, key, shiftJis)) {
         at.key = line;
         at.keyLine = parsed;
         break;
@@ -114,10 +122,36 @@ std::string LineBreakOf(const std::string& bytes) {
 
 }  // namespace
 
-IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {}
+IniDocument::IniDocument(std::string fileBytes) {
+  const std::string_view bytes = fileBytes;
+  if (bytes.substr(0, kUtf16LeMark.size()) == kUtf16LeMark) {
+    encoding_ = IniEncoding::Utf16Le;
+    const std::string_view units = bytes.substr(kUtf16LeMark.size());
+    const size_t even = units.size() & ~size_t{1};
+    text_ = Utf16LeToUtf8(units.substr(0, even));
+    tail_ = std::string(units.substr(even));
+  } else if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+    encoding_ = IniEncoding::Utf8;
+    text_ = std::string(bytes.substr(kUtf8Mark.size()));
+  } else {
+    text_ = std::move(fileBytes);
+  }
+}
+
+std::string IniDocument::Bytes() const {
+  switch (encoding_) {
+    case IniEncoding::Utf16Le:
+      return std::string(kUtf16LeMark) + Utf8ToUtf16Le(text_) + tail_;
+    case IniEncoding::Utf8:
+      return std::string(kUtf8Mark) + text_;
+    case IniEncoding::Ansi:
+      break;
+  }
+  return text_;
+}
 
 std::optional<std::string> IniDocument::Read(std::string_view section, std::string_view key) const {
-  const Location at = Locate(bytes_, section, key);
+  const Location at = Locate(text_, section, key, encoding_ == IniEncoding::Ansi);
   if (!at.key) return std::nullopt;
   std::string_view value = at.keyLine.value;
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -131,21 +165,21 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
   value = value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
   std::string entry;
   entry.append(key).append("=").append(value);
-  const std::string lineBreak = LineBreakOf(bytes_);
+  const std::string lineBreak = LineBreakOf(text_);
 
-  const Location at = Locate(bytes_, section, key);
+  const Location at = Locate(text_, section, key, encoding_ == IniEncoding::Ansi);
   if (at.key) {
-    bytes_.replace(at.key->begin, at.key->end - at.key->begin, entry);
+    text_.replace(at.key->begin, at.key->end - at.key->begin, entry);
   } else if (at.sectionFound) {
     const Line& last = at.lastOfSection;
     if (last.next == last.end) {  // the file's last line, without a line break
-      bytes_.insert(last.next, lineBreak + entry + lineBreak);
+      text_.insert(last.next, lineBreak + entry + lineBreak);
     } else {
-      bytes_.insert(last.next, entry + lineBreak);
+      text_.insert(last.next, entry + lineBreak);
     }
   } else {
-    if (!bytes_.empty() && bytes_.back() != '\n' && bytes_.back() != '\r') bytes_ += lineBreak;
-    bytes_.append("[").append(section).append("]").append(lineBreak);
-    bytes_.append(entry).append(lineBreak);
+    if (!text_.empty() && text_.back() != '\n' && text_.back() != '\r') text_ += lineBreak;
+    text_.append("[").append(section).append("]").append(lineBreak);
+    text_.append(entry).append(lineBreak);
   }
 }

@@ -1,5 +1,7 @@
 // The main window's settings file: read once at creation, written once at
 // close (and when Windows ends the session).
+#include <optional>
+
 #include "app/Main.h"
 #include "settings/SettingsCodec.h"
 #include "win/AnsiText.h"
@@ -7,31 +9,41 @@
 #include "win/IniFile.h"
 
 void TMainForm::LoadSettings() {
-  AnsiText ansi;
+  const std::wstring fileName = SettingsFileName();
+  RemoveInterruptedSaves(fileName);
+  std::optional<TIniFile> ini;
   try {
-    TIniFile ini(SettingsFileName());
-    WindowPlacement placement{Top(), Left(), ClientWidth(), ClientHeight()};
-    ReadClockSettings(ini.Document(), ClockSettings, placement, {Locale, Clock, ansi});
-    SetTop(placement.Top);
-    SetLeft(placement.Left);
-    SetClientWidth(placement.ClientWidth);
-    SetClientHeight(placement.ClientHeight);
+    ini.emplace(fileName);
   } catch (const IniFileError&) {
-    // An unreadable file leaves every setting as it was; start-up goes on.
+    // A file that is there but cannot be read (locked, no access, a folder
+    // of that name) gives every key its default, as a missing one does.
+    settingsFileUnreadable_ = true;
   }
+  const IniDocument noFile;
+  AnsiText ansi;
+  WindowPlacement placement{Top(), Left(), ClientWidth(), ClientHeight()};
+  ReadClockSettings(ini ? ini->Document() : noFile, ClockSettings, placement, {Locale, Clock, ansi});
+  SetTop(placement.Top);
+  SetLeft(placement.Left);
+  SetClientWidth(placement.ClientWidth);
+  SetClientHeight(placement.ClientHeight);
 }
 
 void TMainForm::SaveSettings() {
   AnsiText ansi;
   bool saved = false;
-  try {
-    // The save keeps every other byte of the file, so a file that cannot
-    // be read cannot be saved either.
-    TIniFile ini(SettingsFileName());
-    WriteClockSettings(ini.Document(), ClockSettings,
-                       {Top(), Left(), ClientWidth(), ClientHeight()}, {Locale, Clock, ansi});
-    saved = ini.UpdateFile();
-  } catch (const IniFileError&) {
+  // The save keeps every other byte of the file, so a file that cannot be
+  // read cannot be saved either. Nor can one that could not be read at
+  // start and can be now: the settings in memory are the defaults, not the
+  // user's, and would replace the user's.
+  if (!settingsFileUnreadable_) {
+    try {
+      TIniFile ini(SettingsFileName());
+      WriteClockSettings(ini.Document(), ClockSettings,
+                         {Top(), Left(), ClientWidth(), ClientHeight()}, {Locale, Clock, ansi});
+      saved = ini.UpdateFile();
+    } catch (const IniFileError&) {
+    }
   }
   if (saved) return;
   ShowMessage(L"設定ファイルに書き込みできません");

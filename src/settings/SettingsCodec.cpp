@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "base/DateTime.h"
+#include "base/UnicodeText.h"
 #include "settings/SettingValues.h"
 
 namespace {
@@ -49,8 +50,12 @@ struct SingleKey {
   FieldRef<float> field;
   float byDefault;
 };
-struct TimeKey {  // default: the time of day when the key is read
+// Default: the time of day when the key is read. An alarm whose time is
+// not there or does not parse is not armed, so that it never goes off at
+// the moment the clock happened to start.
+struct TimeKey {
   FieldRef<double> field;
+  FieldRef<bool> armed;
 };
 struct TextKey {
   FieldRef<std::string> field;
@@ -125,25 +130,44 @@ const SettingKey kKeys[] = {
     {kZihou, "ZihouWave3", TextKey{Field(&S::ZihouWave3), ""}},
     {"Other", kTemae, BoolKey{Field(&S::Temae), true}},
     {"Alarm", "AlarmEnable1", BoolKey{Alarm(&S::AlarmEnable, 0), false}},
-    {"Alarm", "AlarmTime1", TimeKey{Alarm(&S::AlarmTime, 0)}},
+    {"Alarm", "AlarmTime1", TimeKey{Alarm(&S::AlarmTime, 0), Alarm(&S::AlarmEnable, 0)}},
     {"Alarm", "WaveFileName1", TextKey{Alarm(&S::WaveFileName, 0), ""}},
     {"Alarm", "AlarmEnable2", BoolKey{Alarm(&S::AlarmEnable, 1), false}},
-    {"Alarm", "AlarmTime2", TimeKey{Alarm(&S::AlarmTime, 1)}},
+    {"Alarm", "AlarmTime2", TimeKey{Alarm(&S::AlarmTime, 1), Alarm(&S::AlarmEnable, 1)}},
     {"Alarm", "WaveFileName2", TextKey{Alarm(&S::WaveFileName, 1), ""}},
     {"Alarm", "AlarmEnable3", BoolKey{Alarm(&S::AlarmEnable, 2), false}},
-    {"Alarm", "AlarmTime3", TimeKey{Alarm(&S::AlarmTime, 2)}},
+    {"Alarm", "AlarmTime3", TimeKey{Alarm(&S::AlarmTime, 2), Alarm(&S::AlarmEnable, 2)}},
     {"Alarm", "WaveFileName3", TextKey{Alarm(&S::WaveFileName, 2), ""}},
     {"Alarm", "AlarmEnable4", BoolKey{Alarm(&S::AlarmEnable, 3), false}},
-    {"Alarm", "AlarmTime4", TimeKey{Alarm(&S::AlarmTime, 3)}},
+    {"Alarm", "AlarmTime4", TimeKey{Alarm(&S::AlarmTime, 3), Alarm(&S::AlarmEnable, 3)}},
     {"Alarm", "WaveFileName4", TextKey{Alarm(&S::WaveFileName, 3), ""}},
     {"Alarm", "AlarmEnable5", BoolKey{Alarm(&S::AlarmEnable, 4), false}},
-    {"Alarm", "AlarmTime5", TimeKey{Alarm(&S::AlarmTime, 4)}},
+    {"Alarm", "AlarmTime5", TimeKey{Alarm(&S::AlarmTime, 4), Alarm(&S::AlarmEnable, 4)}},
     {"Alarm", "WaveFileName5", TextKey{Alarm(&S::WaveFileName, 4), ""}},
     {"Alarm", "TextMessage", BoolKey{Field(&S::TextMessage), false}},
 };
 
 // The original read values into a 2048-byte buffer.
 constexpr size_t kMaxValueBytes = 2047;
+
+// Names and values here are ANSI text; the document of a Unicode file
+// takes and gives UTF-8.
+class FileText {
+ public:
+  FileText(const IniDocument& ini, const AnsiCodec& ansi)
+      : unicode_(ini.Encoding() != IniEncoding::Ansi), ansi_(ansi) {}
+
+  std::string ToFile(std::string_view ansi) const {
+    return unicode_ ? WideToUtf8(ansi_.ToWide(ansi)) : std::string(ansi);
+  }
+  std::string FromFile(std::string_view text) const {
+    return unicode_ ? ansi_.ToAnsi(Utf8ToWide(text)) : std::string(text);
+  }
+
+ private:
+  bool unicode_;
+  const AnsiCodec& ansi_;
+};
 
 template <class... F>
 struct Overloaded : F... {
@@ -156,7 +180,11 @@ class KeyReader {
  public:
   KeyReader(const IniDocument& ini, ClockSettings& settings, WindowPlacement& placement,
             const SettingsContext& context)
-      : ini_(ini), settings_(settings), placement_(placement), context_(context) {}
+      : ini_(ini),
+        file_(ini, context.ansi),
+        settings_(settings),
+        placement_(placement),
+        context_(context) {}
 
   void Read(const SettingKey& key) {
     const std::optional<std::string> text = Text(key);
@@ -178,6 +206,7 @@ class KeyReader {
               std::optional<double> value;
               if (text) value = StrToTime(context_.ansi.ToWide(*text), context_.locale);
               k.field.In(settings_) = value.value_or(now);
+              if (!value) k.armed.In(settings_) = false;
             },
             [&](const TextKey& k) { k.field.In(settings_) = text.value_or(k.byDefault); },
         },
@@ -186,9 +215,11 @@ class KeyReader {
 
  private:
   std::optional<std::string> Text(const SettingKey& key) const {
-    std::optional<std::string> text = ini_.Read(key.section, key.name);
-    if (text && text->size() > kMaxValueBytes) text->resize(kMaxValueBytes);
-    return text;
+    std::optional<std::string> text = ini_.Read(file_.ToFile(key.section), file_.ToFile(key.name));
+    if (!text) return text;
+    std::string ansi = file_.FromFile(*text);
+    if (ansi.size() > kMaxValueBytes) ansi.resize(kMaxValueBytes);
+    return ansi;
   }
 
   static int Integer(const std::optional<std::string>& text, int byDefault) {
@@ -197,6 +228,7 @@ class KeyReader {
   }
 
   const IniDocument& ini_;
+  FileText file_;
   ClockSettings& settings_;
   WindowPlacement& placement_;
   const SettingsContext& context_;
@@ -242,7 +274,9 @@ void ReadClockSettings(const IniDocument& ini, ClockSettings& settings, WindowPl
 
 void WriteClockSettings(IniDocument& ini, const ClockSettings& settings,
                         const WindowPlacement& placement, const SettingsContext& context) {
+  const FileText file(ini, context.ansi);
   for (const SettingKey& key : kKeys) {
-    ini.Write(key.section, key.name, ValueText(key, settings, placement, context));
+    ini.Write(file.ToFile(key.section), file.ToFile(key.name),
+              file.ToFile(ValueText(key, settings, placement, context)));
   }
 }

@@ -25,7 +25,8 @@ struct SettingsContext {
 // Fills the record and the placement from the file. A missing key, or a
 // value that does not parse, gives the key's default; the placement's
 // defaults are the values it holds when called, each AlarmTimeN's the time
-// of day just before that key is read.
+// of day just before that key is read. An alarm whose time is missing or
+// does not parse is not armed.
 void ReadClockSettings(const IniDocument& ini, ClockSettings& settings, WindowPlacement& placement,
                        const SettingsContext& context);
 

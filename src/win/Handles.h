@@ -18,6 +18,7 @@ using MenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, HandleDeleter<H
 using WindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, HandleDeleter<HWND, DestroyWindow>>;
 using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, HandleDeleter<HICON, DestroyIcon>>;
 using KernelHandle = std::unique_ptr<void, HandleDeleter<HANDLE, CloseHandle>>;
+using FindHandle = std::unique_ptr<void, HandleDeleter<HANDLE, FindClose>>;
 using MemoryDcHandle = std::unique_ptr<std::remove_pointer_t<HDC>, HandleDeleter<HDC, DeleteDC>>;
 // Any GDI object given back with DeleteObject: GdiHandle<HBITMAP>,
 // GdiHandle<HRGN>, GdiHandle<HGDIOBJ> for one whose kind does not matter.

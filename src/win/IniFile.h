@@ -27,15 +27,23 @@ class TIniFile {
   IniDocument& Document() { return document_; }
   const IniDocument& Document() const { return document_; }
 
-  // Puts the document in place of the file in one step. Returns false when
-  // the write is refused (a read-only file or folder, a full disk); the file
-  // is then as it was and no temporary file is left.
+  // Writes the document to a temporary file beside the file and renames it
+  // over the file in one step, so that at every moment the file's name
+  // holds either the whole old file or the whole new one. Returns false
+  // when the write is refused (a read-only file or folder, a full disk);
+  // the file is then as it was and no temporary file is left.
   bool UpdateFile();
 
  private:
   std::wstring fileName_;
   IniDocument document_;
 };
+
+// Removes the temporary files that saves of the file left behind when
+// their process ended in the middle (killed, or the machine went down).
+// A temporary file of a process that still runs is its save in progress
+// and stays.
+void RemoveInterruptedSaves(const std::wstring& fileName);
 
 // The running executable's path with the extension ".ini".
 std::wstring SettingsFileName();

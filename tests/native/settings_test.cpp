@@ -3,25 +3,56 @@
 #include <cmath>
 
 #include "base/DateTime.h"
+#include "base/UnicodeText.h"
 #include "settings/SettingValues.h"
 #include "settings/SettingsCodec.h"
 
 namespace {
 
-// Bytes and wide characters one to one: enough for ASCII text.
-class Latin1Codec : public AnsiCodec {
+// The Japanese names the settings file holds, in Shift-JIS, UTF-8 and wide.
+struct JapaneseName {
+  std::string_view shiftJis;
+  std::string_view utf8;
+  std::wstring_view wide;
+};
+const JapaneseName kJapaneseNames[] = {
+    {"\x8E\x9E\x95\xF1", "時報", L"時報"},
+    {"\x8E\xE8\x91\x4F", "手前", L"手前"},
+    {"\x82\x6C\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4E", "ＭＳ ゴシック", L"ＭＳ ゴシック"},
+};
+
+// The Japanese names as whole texts, any other byte as the character of
+// that number: enough for the names and ASCII values.
+class TestAnsiCodec : public AnsiCodec {
  public:
   std::wstring ToWide(std::string_view ansi) const override {
+    for (const JapaneseName& name : kJapaneseNames) {
+      if (ansi == name.shiftJis) return std::wstring(name.wide);
+    }
     std::wstring wide;
     for (char c : ansi) wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
     return wide;
   }
   std::string ToAnsi(std::wstring_view wide) const override {
+    for (const JapaneseName& name : kJapaneseNames) {
+      if (wide == name.wide) return std::string(name.shiftJis);
+    }
     std::string ansi;
     for (wchar_t c : wide) ansi += c < 0x100 ? static_cast<char>(c) : '?';
     return ansi;
   }
 };
+
+// UTF-8 text with its Japanese names in Shift-JIS.
+std::string WithShiftJisNames(std::string text) {
+  for (const JapaneseName& name : kJapaneseNames) {
+    for (size_t at = text.find(name.utf8); at != std::string::npos; at = text.find(name.utf8, at)) {
+      text.replace(at, name.utf8.size(), name.shiftJis);
+      at += name.shiftJis.size();
+    }
+  }
+  return text;
+}
 
 // A set moment that moves on by `step` days each time it is asked.
 class SteppingClock : public ClockSource {
@@ -44,7 +75,7 @@ const double kSecond = 1.0 / 86400;
 struct Codec {
   LocaleData locale = JapaneseLocale();
   SteppingClock clock{kLoadMoment, 0};
-  Latin1Codec ansi;
+  TestAnsiCodec ansi;
   SettingsContext Context() const { return {locale, clock, ansi}; }
 
   ClockSettings Load(const std::string& file, WindowPlacement& placement) const {
@@ -232,12 +263,86 @@ TEST(SettingsFile, TimesThatAreNotTimesGiveTheTimeOfTheLoad) {
   for (const auto& c : cases) EXPECT_NEAR(codec.Load(c.file).AlarmTime[0], c.expected, 1e-9) << c.file;
 }
 
+// An alarm goes off only at a time someone chose: one whose time cannot be
+// read loads disarmed and is saved so.
+TEST(SettingsFile, AnArmedAlarmWithoutATimeIsNotArmed) {
+  const struct {
+    const char* time;  // nullptr: no AlarmTime3 key
+    bool armed;
+    double expected;
+  } cases[] = {
+      {"6:30:00", true, EncodeTime(6, 30, 0, 0)},
+      {"23:59", true, EncodeTime(23, 59, 0, 0)},
+      {"25:61:99", false, TimeOf(kLoadMoment)},
+      {"abc", false, TimeOf(kLoadMoment)},
+      {"", false, TimeOf(kLoadMoment)},
+      {nullptr, false, TimeOf(kLoadMoment)},
+  };
+  Codec codec;
+  for (const auto& c : cases) {
+    std::string file = "[Alarm]\r\nAlarmEnable2=1\r\nAlarmTime2=7:00:00\r\nAlarmEnable3=1\r\n";
+    if (c.time) file += std::string("AlarmTime3=") + c.time + "\r\n";
+    const std::string label = c.time ? c.time : "no key";
+    const ClockSettings settings = codec.Load(file);
+    EXPECT_EQ(settings.AlarmEnable[2], c.armed) << label;
+    EXPECT_NEAR(settings.AlarmTime[2], c.expected, 1e-9) << label;
+    EXPECT_TRUE(settings.AlarmEnable[1]) << label << ": another alarm keeps its own";
+    const std::string saved = codec.Save(settings, WindowPlacement{}, file);
+    EXPECT_NE(saved.find(c.armed ? "AlarmEnable3=1\r\n" : "AlarmEnable3=0\r\n"), std::string::npos)
+        << label;
+  }
+}
+
 TEST(SettingsFile, TextsKeepEmptyValuesAndAreCut) {
   Codec codec;
   EXPECT_EQ(codec.Load("[Font]\nTimeFontName=\n").TimeFontName, "");
   EXPECT_EQ(codec.Load("[Font]\nTimeFontName=Arial\n").TimeFontName, "Arial");
   EXPECT_EQ(codec.Load("[Alarm]\nWaveFileName3=" + std::string(3000, 'w') + "\n").WaveFileName[2],
             std::string(2047, 'w'));
+}
+
+// A file with a byte-order mark loads and saves as the same file without
+// one does, and stays in its own encoding: its first section is found,
+// none gets a second copy, new lines end as the file's lines do.
+TEST(SettingsFile, UnicodeFilesLoadAndSaveInTheirOwnEncoding) {
+  const std::string crlf =
+      "[Position]\r\nTop=5\r\nLeft=7\r\n[Other]\r\n手前=0\r\n[時報]\r\n01Zihou=0\r\n"
+      "[Font]\r\nDateFontName=ＭＳ ゴシック\r\n[Alarm]\r\nAlarmEnable1=1\r\nAlarmTime1=6:30:00\r\n";
+  std::string lf = crlf;
+  for (size_t at = lf.find('\r'); at != std::string::npos; at = lf.find('\r', at)) lf.erase(at, 1);
+  const struct {
+    const char* rule;
+    std::string mark;
+    std::string text;  // UTF-8
+    std::string (*encode)(std::string_view);
+    std::string (*decode)(std::string_view);
+  } cases[] = {
+      {"UTF-8, CR LF", "\xEF\xBB\xBF", crlf, [](std::string_view t) { return std::string(t); },
+       [](std::string_view t) { return std::string(t); }},
+      {"UTF-16 LE, LF", "\xFF\xFE", lf, Utf8ToUtf16Le, Utf16LeToUtf8},
+  };
+  Codec codec;
+  for (const auto& c : cases) {
+    WindowPlacement placement{0, 0, 200, 200};
+    const std::string file = c.mark + c.encode(c.text);
+    const ClockSettings settings = codec.Load(file, placement);
+    EXPECT_EQ(placement.Top, 5) << c.rule << ": the first section";
+    EXPECT_FALSE(settings.Temae) << c.rule;
+    EXPECT_FALSE(settings.Zihou01) << c.rule;
+    EXPECT_TRUE(settings.AlarmEnable[0]) << c.rule;
+    EXPECT_NEAR(settings.AlarmTime[0], EncodeTime(6, 30, 0, 0), 1e-9) << c.rule;
+    EXPECT_EQ(settings.DateFontName, "\x82\x6C\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4E") << c.rule;
+
+    const std::string saved = codec.Save(settings, placement, file);
+    ASSERT_EQ(saved.substr(0, c.mark.size()), c.mark) << c.rule;
+    const std::string text = c.decode(std::string_view(saved).substr(c.mark.size()));
+    EXPECT_EQ(WideToUtf8(Utf8ToWide(text)), text) << c.rule << ": no Shift-JIS among the Unicode";
+
+    WindowPlacement ansiPlacement{0, 0, 200, 200};
+    const std::string ansiFile = WithShiftJisNames(c.text);
+    const std::string ansiSaved = codec.Save(codec.Load(ansiFile, ansiPlacement), ansiPlacement, ansiFile);
+    EXPECT_EQ(WithShiftJisNames(text), ansiSaved) << c.rule;
+  }
 }
 
 TEST(SettingsFile, EverySettingSurvivesASaveAndALoad) {
@@ -308,7 +413,7 @@ TEST(SettingsFile, HandEditedFileLoadsAndKeepsItsOwnParts) {
   EXPECT_EQ(settings.Color4, 0x00FFFFu);
   EXPECT_TRUE(settings.TrayMode);
   EXPECT_FALSE(settings.Temae);
-  EXPECT_TRUE(settings.AlarmEnable[0]);
+  EXPECT_FALSE(settings.AlarmEnable[0]) << "armed at noon, which is not a time";
   EXPECT_DOUBLE_EQ(settings.AlarmTime[0], TimeOf(kLoadMoment));
   EXPECT_NEAR(settings.AlarmTime[1], EncodeTime(6, 30, 0, 0), 1e-9);
   EXPECT_EQ(settings.WaveFileName[0], longName.substr(0, 2047));
@@ -329,7 +434,7 @@ TEST(SettingsFile, HandEditedFileLoadsAndKeepsItsOwnParts) {
       "[Plugins]\r\nEnabled=yes\r\n"
       "[Tray]\r\nTray=1\r\n"
       "[Other]\r\n\x8E\xE8\x91\x4F=0\r\nActionGroup=0\r\nMove=0\r\n"
-      "[Alarm]\r\nAlarmEnable1=1\r\nAlarmTime1=7:05:09\r\nAlarmTime2=6:30:00\r\n"
+      "[Alarm]\r\nAlarmEnable1=0\r\nAlarmTime1=7:05:09\r\nAlarmTime2=6:30:00\r\n"
       "WaveFileName1=" + longName.substr(0, 2047) + "\r\n"
       "AlarmEnable2=0\r\nWaveFileName2=\r\n"
       "AlarmEnable3=0\r\nAlarmTime3=7:05:09\r\nWaveFileName3=\r\n"

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/UnicodeText.h"
 #include "native/support/IniReadCases.h"
 #include "settings/SettingsCodec.h"
 #include "win/AnsiText.h"
@@ -78,6 +80,36 @@ std::optional<std::string> ProfileRead(const std::wstring& path, const char* sec
   return std::string(buffer);
 }
 
+// What the Unicode profile functions read; nullopt for a missing key.
+std::optional<std::wstring> ProfileReadW(const std::wstring& path, const std::wstring& section,
+                                         const std::wstring& key) {
+  static const wchar_t kMissing[] = L"\x01missing";
+  wchar_t buffer[4096];
+  GetPrivateProfileStringW(section.c_str(), key.c_str(), kMissing, buffer, 4096, path.c_str());
+  if (std::wstring(buffer) == kMissing) return std::nullopt;
+  return std::wstring(buffer);
+}
+
+std::optional<std::string> ToUtf8(const std::optional<std::wstring>& text) {
+  if (!text) return std::nullopt;
+  return WideToUtf8(*text);
+}
+
+// The Unicode forms of a file: the mark and the text's bytes.
+struct UnicodeForm {
+  const char* name;
+  std::string mark;
+  std::string (*encode)(std::string_view utf8);
+};
+const UnicodeForm kUnicodeForms[] = {
+    {"UTF-16 LE", "\xFF\xFE", Utf8ToUtf16Le},
+    {"UTF-8", "\xEF\xBB\xBF", [](std::string_view utf8) { return std::string(utf8); }},
+};
+
+std::string UnicodeFile(const UnicodeForm& form, std::string_view ansi) {
+  return form.mark + form.encode(WideToUtf8(AnsiToWide(ansi)));
+}
+
 TEST(IniFile, RunsWithTheJapaneseCodePage) { EXPECT_EQ(GetACP(), 932u); }
 
 TEST(IniFile, ReadRulesMatchTheProfileFunctions) {
@@ -92,6 +124,24 @@ TEST(IniFile, ReadRulesMatchTheProfileFunctions) {
   }
 }
 
+TEST(IniFile, ReadRulesOfUnicodeFilesMatchTheProfileFunctions) {
+  TempFolder folder;
+  int n = 0;
+  for (const UnicodeForm& form : kUnicodeForms) {
+    for (const IniReadCase& c : kIniReadCases) {
+      const std::wstring path = folder / (L"unicode" + std::to_wstring(n++) + L".ini");
+      WriteBytes(path, UnicodeFile(form, c.file));
+      const std::wstring section = AnsiToWide(c.section);
+      const std::wstring key = AnsiToWide(c.key);
+      std::optional<std::string> expected;
+      if (c.value) expected = WideToUtf8(AnsiToWide(*c.value));
+      EXPECT_EQ(ToUtf8(ProfileReadW(path, section, key)), expected) << form.name << ": " << c.rule;
+      EXPECT_EQ(TIniFile(path).Document().Read(WideToUtf8(section), WideToUtf8(key)), expected)
+          << form.name << ": " << c.rule;
+    }
+  }
+}
+
 TEST(IniFile, MissingFileReadsEmptyAndIsNotCreated) {
   TempFolder folder;
   const TIniFile ini(folder / L"quorvel.ini");
@@ -101,9 +151,17 @@ TEST(IniFile, MissingFileReadsEmptyAndIsNotCreated) {
 
 TEST(IniFile, UnreadableFileThrows) {
   TempFolder folder;
-  CreateDirectoryW((folder / L"quorvel.ini").c_str(), nullptr);
-  EXPECT_THROW(TIniFile(folder / L"quorvel.ini"), IniFileError);
-  RemoveDirectoryW((folder / L"quorvel.ini").c_str());
+  const std::wstring path = folder / L"quorvel.ini";
+  CreateDirectoryW(path.c_str(), nullptr);
+  EXPECT_THROW(TIniFile{path}, IniFileError) << "a folder of that name";
+  RemoveDirectoryW(path.c_str());
+
+  WriteBytes(path, "[Position]\r\nTop=1\r\n");
+  const HANDLE locked = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+  EXPECT_THROW(TIniFile{path}, IniFileError) << "a file another program holds for itself";
+  CloseHandle(locked);
+  EXPECT_EQ(TIniFile(path).Document().Read("Position", "Top"), "1");
 }
 
 TEST(IniFile, SaveCreatesTheFile) {
@@ -125,6 +183,39 @@ TEST(IniFile, SaveReplacesTheFileAndKeepsItsOtherBytes) {
   EXPECT_EQ(ReadBytes(folder / L"quorvel.ini"), "; mine\n[Position]\nTop=10\nLeft=20\n\n[Mine]\nx=y\n");
   EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"quorvel.ini"});
   EXPECT_EQ(ProfileRead(folder / L"quorvel.ini", "Position", "Left"), "20");
+}
+
+TEST(IniFile, SaveKeepsTheFilesAttributes) {
+  TempFolder folder;
+  const std::wstring path = folder / L"quorvel.ini";
+  WriteBytes(path, "[Position]\r\nTop=1\r\n");
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
+  TIniFile ini(path);
+  ini.Document().Write("Position", "Top", "10");
+  ASSERT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(ReadBytes(path), "[Position]\r\nTop=10\r\n");
+  EXPECT_NE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"quorvel.ini"});
+}
+
+// What a save cut short leaves is removed; a save in progress of a process
+// that runs (this one) and files of other names stay.
+TEST(IniFile, InterruptedSavesAreRemoved) {
+  TempFolder folder;
+  const std::wstring running = L"quorvel.ini." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+  const std::vector<std::wstring> kept = {L"other.ini.7.tmp", L"quorvel.ini",   L"quorvel.ini.7.bak",
+                                          L"quorvel.ini.x7.tmp", L"quorvel.ini.tmp", running};
+  for (const std::wstring& name : kept) WriteBytes(folder / name, "kept");
+  // Process ids are multiples of four: none of these runs.
+  for (const wchar_t* name : {L"quorvel.ini.7.tmp", L"QUORVEL.INI.4294967295.TMP"}) {
+    WriteBytes(folder / name, "[Position]\r\nTop=1\r\n");
+  }
+  RemoveInterruptedSaves(folder / L"quorvel.ini");
+  std::vector<std::wstring> left = folder.Files();
+  std::sort(left.begin(), left.end());
+  std::vector<std::wstring> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
 }
 
 TEST(IniFile, ReadOnlyFileIsRefusedAndLeftAlone) {
@@ -193,6 +284,70 @@ TEST(IniFile, SavedSettingsReadBackThroughTheProfileFunctions) {
   EXPECT_EQ(ProfileRead(path, "Alarm", "AlarmTime1"), "7:05:09");
   EXPECT_EQ(ProfileRead(path, "Alarm", "AlarmTime3"), "13:00:00");
   EXPECT_EQ(ProfileRead(path, "Position", "Left"), "40");
+}
+
+// The [section] and key=value lines of a file written by the program.
+std::vector<std::pair<std::string, std::string>> KeysOf(const std::string& file) {
+  std::vector<std::pair<std::string, std::string>> keys;
+  std::string section;
+  for (size_t at = 0; at < file.size();) {
+    size_t end = file.find("\r\n", at);
+    if (end == std::string::npos) end = file.size();
+    const std::string line = file.substr(at, end - at);
+    at = end + 2;
+    if (!line.empty() && line.front() == '[') {
+      section = line.substr(1, line.size() - 2);
+    } else if (const size_t eq = line.find('='); eq != std::string::npos) {
+      keys.emplace_back(section, line.substr(0, eq));
+    }
+  }
+  return keys;
+}
+
+// Settings saved into a Unicode file read, through the Unicode profile
+// functions, as the same settings saved into an ANSI file read through the
+// ANSI ones.
+TEST(IniFile, SavedUnicodeFilesReadTheSameThroughTheProfileFunctions) {
+  TempFolder folder;
+  const LocaleData locale = JapaneseLocale();
+  const FixedClock clock;
+  const AnsiText ansi;
+  const SettingsContext context{locale, clock, ansi};
+  // Written by hand: a comment, the chime section and the key 手前.
+  const std::string handWritten =
+      "; \x90\xDD\x92\xE8\r\n[Other]\r\n\x8E\xE8\x91\x4F=0\r\n[\x8E\x9E\x95\xF1]\r\n01Zihou=0\r\n";
+
+  auto save = [&](const std::wstring& path, const std::string& bytes) {
+    WriteBytes(path, bytes);
+    TIniFile ini(path);
+    ClockSettings settings;
+    WindowPlacement placement{30, 40, 200, 200};
+    ReadClockSettings(ini.Document(), settings, placement, context);
+    settings.WaveFileName[1] = "C:\\\x89\xB9.wav";
+    WriteClockSettings(ini.Document(), settings, placement, context);
+    ASSERT_TRUE(ini.UpdateFile());
+  };
+  const std::wstring ansiPath = folder / L"ansi.ini";
+  save(ansiPath, handWritten);
+  const std::vector<std::pair<std::string, std::string>> keys = KeysOf(ReadBytes(ansiPath));
+  ASSERT_EQ(keys.size(), 65u);
+
+  for (const UnicodeForm& form : kUnicodeForms) {
+    SCOPED_TRACE(form.name);
+    const std::wstring path = folder / AnsiToWide(std::string(form.name) + ".ini");
+    save(path, UnicodeFile(form, handWritten));
+    const std::string saved = ReadBytes(path);
+    EXPECT_EQ(saved.substr(0, form.mark.size()), form.mark);
+    for (const auto& [section, key] : keys) {
+      const std::optional<std::string> expected = ProfileRead(ansiPath, section.c_str(), key.c_str());
+      const std::optional<std::wstring> read = ProfileReadW(path, AnsiToWide(section), AnsiToWide(key));
+      ASSERT_TRUE(read) << section << "/" << key;
+      EXPECT_EQ(WideToAnsi(*read), expected) << section << "/" << key;
+    }
+    EXPECT_EQ(ProfileReadW(path, L"Other", L"手前"), L"0");
+    EXPECT_EQ(ProfileReadW(path, L"Font", L"TimeFontName"), L"ＭＳ ゴシック");
+    EXPECT_EQ(ProfileReadW(path, L"Alarm", L"WaveFileName2"), L"C:\\音.wav");
+  }
 }
 
 }  // namespace
