@@ -6,6 +6,7 @@
 #include "settings/SettingsCodec.h"
 #include "win/AnsiText.h"
 #include "win/Application.h"
+#include "win/Files.h"
 #include "win/IniFile.h"
 
 void TMainForm::LoadSettings() {

@@ -1,10 +1,17 @@
 #include "settings/Set.h"
 
+#include <mmsystem.h>
+
 #include <variant>
 #include <vector>
 
 #include "app/Main.h"
-#include "win/AnsiText.h"
+#include "base/DateTime.h"
+#include "events/Message.h"
+#include "events/MessageFile.h"
+#include "events/Textmessage.h"
+#include "win/Application.h"
+#include "win/Files.h"
 
 TSetForm* SetForm = nullptr;
 
@@ -13,16 +20,25 @@ namespace {
 using Handler = void (TSetForm::*)(TObject*);
 
 // One control of a page: the member it is, how it is made, and the handler
-// its event calls (OnChange for track bars, OnClick for the others).
+// its event calls (OnChange for the controls that edit a value, OnClick
+// for the others).
 template <class C>
 struct Row {
   C TSetForm::*control;
   typename C::Props props;
   Handler handler = nullptr;
 };
-using ControlRow = std::variant<Row<TLabel>, Row<TSpeedButton>, Row<TTrackBar>, Row<TCheckBox>>;
+using ControlRow =
+    std::variant<Row<TLabel>, Row<TSpeedButton>, Row<TTrackBar>, Row<TCheckBox>, Row<TCheckListBox>,
+                 Row<TListBox>, Row<TMemo>, Row<TRadioGroup>, Row<TEdit>, Row<TDateTimePicker>>;
+
+template <class C>
+constexpr bool kRaisesChange = std::is_same_v<C, TTrackBar> || std::is_same_v<C, TEdit> ||
+                               std::is_same_v<C, TDateTimePicker>;
 
 const FontSpec kTimeLabelFont{.height = -16, .color = clBlue};
+const FontSpec kPickerFont{.height = -15};
+const FontSpec kListFont{.name = L"ＭＳ ゴシック", .height = -13};
 
 // Page "針の設定".
 const std::vector<ControlRow> kHandsPage = {
@@ -121,6 +137,114 @@ const std::vector<ControlRow> kGeneralPage = {
                    &TSetForm::SizeTrackBarChange},
 };
 
+// Page "アラーム".
+const std::vector<ControlRow> kAlarmPage = {
+    Row<TLabel>{&TSetForm::Label9, {.bounds = {1, 5, 0, 0}, .caption = L"時間の設定", .autoSize = true}},
+    Row<TDateTimePicker>{&TSetForm::DateTime1, {.bounds = {72, 0, 91, 23}, .font = &kPickerFont},
+                         &TSetForm::DateTime1Change},
+    Row<TCheckListBox>{&TSetForm::CListBox,
+                       {.bounds = {0, 24, 93, 97}, .font = &kListFont, .itemHeight = 13},
+                       &TSetForm::CListBoxClick},
+    Row<TLabel>{&TSetForm::Label11, {.bounds = {192, 10, 0, 0}, .caption = L"警告音", .autoSize = true}},
+    Row<TListBox>{&TSetForm::ListBox,
+                  {.bounds = {91, 24, 146, 97}, .font = &kListFont, .itemHeight = 13},
+                  &TSetForm::ListBoxClick},
+    Row<TLabel>{&TSetForm::Label10,
+                {.bounds = {304, 10, 0, 0}, .caption = L"表示文字列", .autoSize = true}},
+    Row<TMemo>{&TSetForm::Memo, {.bounds = {240, 24, 125, 97}, .font = &kListFont}},
+    Row<TRadioGroup>{&TSetForm::ActionGroup,
+                     {.bounds = {4, 124, 233, 37},
+                      .caption = L"アクション",
+                      .items = {L"振動", L"伸縮", L"なし"},
+                      .columns = 3,
+                      .itemIndex = 2},
+                     &TSetForm::ActionGroupClick},
+    Row<TCheckBox>{&TSetForm::MessageCheckBox,
+                   {.bounds = {240, 128, 131, 17}, .caption = L"メッセージを表示する"},
+                   &TSetForm::MessageCheckBoxClick},
+    Row<TSpeedButton>{&TSetForm::TestButton,
+                      {.bounds = {240, 148, 125, 41}, .caption = L"テスト", .glyph = L"GLYPH_ALARM"},
+                      &TSetForm::TestButtonClick},
+    Row<TSpeedButton>{&TSetForm::WavOpenButton,
+                      {.bounds = {84, 164, 75, 26}, .caption = L"Wａｖ追加", .glyph = L"GLYPH_SOUND"},
+                      &TSetForm::WavOpenButtonClick},
+    Row<TSpeedButton>{&TSetForm::WavDeleteButton,
+                      {.bounds = {160, 164, 75, 26}, .caption = L"Wav削除", .glyph = L"GLYPH_DELETE"},
+                      &TSetForm::WavDeleteButtonClick},
+};
+
+// Page "終了設定".
+const std::vector<ControlRow> kExitPage = {
+    Row<TCheckBox>{&TSetForm::ExitWindowsCheckBox,
+                   {.bounds = {5, 10, 201, 17}, .caption = L"アラーム時にWindowsを終了"},
+                   &TSetForm::ExitWindowsCheckBoxClick},
+    Row<TRadioGroup>{&TSetForm::ExitRGroup,
+                     {.bounds = {32, 24, 117, 69},
+                      .caption = L"終了方法",
+                      .items = {L"シャットダウン", L"再起動", L"ログオフ"},
+                      .columns = 1,
+                      .itemIndex = -1},
+                     &TSetForm::ExitRGroupClick},
+    Row<TCheckBox>{&TSetForm::ExitMessageCheckBox,
+                   {.bounds = {15, 99, 211, 17}, .caption = L"終了時に確認メッセージを表示"},
+                   &TSetForm::ExitMessageCheckBoxClick},
+};
+
+// Page "時報": three rows of five controls.
+const std::vector<ControlRow> kChimePage = {
+    Row<TCheckBox>{&TSetForm::_012CheckBox,
+                   {.bounds = {3, 7, 118, 17}, .caption = L"0時、12時に鳴らす"},
+                   &TSetForm::_012CheckBoxClick},
+    Row<TCheckBox>{&TSetForm::_012MessageCBox,
+                   {.bounds = {132, 8, 137, 17}, .caption = L"メッセージを表示"},
+                   &TSetForm::_012MessageCBoxClick},
+    Row<TSpeedButton>{&TSetForm::WavButton1,
+                      {.bounds = {20, 24, 51, 25}, .caption = L"Wav", .glyph = L"GLYPH_SOUND"},
+                      &TSetForm::WavButton1Click},
+    Row<TEdit>{&TSetForm::WavEdit1, {.bounds = {76, 28, 206, 20}}, &TSetForm::WavEdit1Change},
+    Row<TSpeedButton>{&TSetForm::WavTestButton1,
+                      {.bounds = {292, 24, 76, 25}, .caption = L"テスト", .glyph = L"GLYPH_ALARM"},
+                      &TSetForm::WavTestButton1Click},
+    Row<TCheckBox>{&TSetForm::_01CheckBox,
+                   {.bounds = {3, 60, 113, 16}, .caption = L"1時間毎に鳴らす"},
+                   &TSetForm::_01CheckBoxClick},
+    Row<TCheckBox>{&TSetForm::_01MessageCBox,
+                   {.bounds = {132, 60, 137, 17}, .caption = L"メッセージを表示"},
+                   &TSetForm::_01MessageCBoxClick},
+    Row<TSpeedButton>{&TSetForm::WavButton2,
+                      {.bounds = {20, 76, 51, 25}, .caption = L"Wav", .glyph = L"GLYPH_SOUND"},
+                      &TSetForm::WavButton2Click},
+    Row<TEdit>{&TSetForm::WavEdit2, {.bounds = {76, 80, 206, 20}}, &TSetForm::WavEdit2Change},
+    Row<TSpeedButton>{&TSetForm::WavTestButton2,
+                      {.bounds = {292, 76, 76, 25}, .caption = L"テスト", .glyph = L"GLYPH_ALARM"},
+                      &TSetForm::WavTestButton2Click},
+    Row<TCheckBox>{&TSetForm::_30CheckBox,
+                   {.bounds = {3, 111, 108, 17}, .caption = L"30分毎に鳴らす"},
+                   &TSetForm::_30CheckBoxClick},
+    Row<TCheckBox>{&TSetForm::_30MessageCBox,
+                   {.bounds = {132, 112, 137, 17}, .caption = L"メッセージを表示"},
+                   &TSetForm::_30MessageCBoxClick},
+    Row<TSpeedButton>{&TSetForm::WavButton3,
+                      {.bounds = {20, 132, 51, 25}, .caption = L"Wav", .glyph = L"GLYPH_SOUND"},
+                      &TSetForm::WavButton3Click},
+    Row<TEdit>{&TSetForm::WavEdit3, {.bounds = {76, 132, 206, 20}}, &TSetForm::WavEdit3Change},
+    Row<TSpeedButton>{&TSetForm::WavTestButton3,
+                      {.bounds = {292, 132, 76, 25}, .caption = L"テスト", .glyph = L"GLYPH_ALARM"},
+                      &TSetForm::WavTestButton3Click},
+};
+
+// The controls of each chime row, in the order of the rows' enum.
+struct ChimeRowControls {
+  TCheckBox TSetForm::*chimeBox;
+  TCheckBox TSetForm::*messageBox;
+  TEdit TSetForm::*wavEdit;
+};
+const ChimeRowControls kChimeRows[] = {
+    {&TSetForm::_012CheckBox, &TSetForm::_012MessageCBox, &TSetForm::WavEdit1},
+    {&TSetForm::_01CheckBox, &TSetForm::_01MessageCBox, &TSetForm::WavEdit2},
+    {&TSetForm::_30CheckBox, &TSetForm::_30MessageCBox, &TSetForm::WavEdit3},
+};
+
 // The controls that hold a setting, in the order of their enums.
 TSpeedButton TSetForm::* const kColorButtons[] = {
     &TSetForm::Color1Button, &TSetForm::Color2Button,    &TSetForm::Color3Button,
@@ -141,17 +265,32 @@ TCheckBox TSetForm::* const kDisplayBoxes[] = {
 static_assert(std::size(kColorButtons) == static_cast<size_t>(ColorButton::BackColor) + 1);
 static_assert(std::size(kHandBars) == static_cast<size_t>(HandBar::ByouSize) + 1);
 static_assert(std::size(kDisplayBoxes) == static_cast<size_t>(DisplayBox::Date) + 1);
+static_assert(std::size(kChimeRows) == static_cast<size_t>(ChimeRow::Zihou30) + 1);
 
 template <class Enum>
 size_t IndexOf(Enum value) {
   return static_cast<size_t>(value);
 }
 
+// The picker's SYSTEMTIME and the program's date-time values.
+double DateTimeOf(const SYSTEMTIME& t) {
+  return EncodeDate(t.wYear, t.wMonth, t.wDay) +
+         EncodeTime(t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
+}
+
+SYSTEMTIME SystemTimeOf(double dateTime) {
+  SYSTEMTIME t{};
+  DecodeDate(dateTime, t.wYear, t.wMonth, t.wDay);
+  DecodeTime(dateTime, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
+  t.wDayOfWeek = static_cast<WORD>(DayOfWeek(dateTime) - 1);
+  return t;
+}
+
 }  // namespace
 
 TSetForm::TSetForm(TMainForm& mainForm)
     : mainForm_(mainForm),
-      Rules(*this, mainForm.ClockSettings, mainForm.Clock, mainForm.Locale) {
+      Rules(*this, mainForm.ClockSettings, mainForm.Clock, mainForm.Locale, ansi_) {
   Timer1.SetOnTimer([this](TObject* s) { Timer1Timer(s); });
 }
 
@@ -182,7 +321,7 @@ void TSetForm::FormCreate(TObject*) {
             control.Create(page, r.props);
             if (!r.handler) return;
             auto call = [this, handler = r.handler](TObject* s) { (this->*handler)(s); };
-            if constexpr (std::is_same_v<std::decay_t<decltype(control)>, TTrackBar>) {
+            if constexpr (kRaisesChange<std::decay_t<decltype(control)>>) {
               control.OnChange = call;
             } else {
               control.OnClick = call;
@@ -193,6 +332,9 @@ void TSetForm::FormCreate(TObject*) {
   };
   make(TabSheet1.Handle(), kHandsPage);
   make(TabSheet2.Handle(), kGeneralPage);
+  make(TabSheet4.Handle(), kAlarmPage);
+  make(TabSheet3.Handle(), kExitPage);
+  make(TabSheet5.Handle(), kChimePage);
 }
 
 void TSetForm::FormShow(TObject*) { Rules.Show(); }
@@ -297,3 +439,129 @@ void TSetForm::SetClockClientWidth(int width) { mainForm_.SetClientWidth(width);
 void TSetForm::SetClockClientHeight(int height) { mainForm_.SetClientHeight(height); }
 void TSetForm::RedrawClock() { mainForm_.FormShow(this); }
 void TSetForm::SetMainTimer(bool enabled) { mainForm_.Timer1.SetEnabled(enabled); }
+
+void TSetForm::CListBoxClick(TObject*) { Rules.CListBoxClick(CListBox.ItemIndex()); }
+void TSetForm::ListBoxClick(TObject*) { Rules.ListBoxClick(ListBox.ItemIndex()); }
+void TSetForm::DateTime1Change(TObject*) { Rules.DateTime1Change(DateTimeOf(DateTime1.Time())); }
+void TSetForm::WavOpenButtonClick(TObject*) { Rules.WavOpenButtonClick(); }
+void TSetForm::WavDeleteButtonClick(TObject*) { Rules.WavDeleteButtonClick(); }
+void TSetForm::TestButtonClick(TObject*) { Rules.TestButtonClick(); }
+void TSetForm::MessageCheckBoxClick(TObject*) { Rules.MessageCheckBoxClick(MessageCheckBox.Checked()); }
+void TSetForm::ActionGroupClick(TObject*) { Rules.ActionGroupClick(ActionGroup.ItemIndex()); }
+void TSetForm::ExitWindowsCheckBoxClick(TObject*) {
+  Rules.ExitWindowsCheckBoxClick(ExitWindowsCheckBox.Checked());
+}
+void TSetForm::ExitRGroupClick(TObject*) { Rules.ExitRGroupClick(ExitRGroup.ItemIndex()); }
+void TSetForm::ExitMessageCheckBoxClick(TObject*) {
+  Rules.ExitMessageCheckBoxClick(ExitMessageCheckBox.Checked());
+}
+void TSetForm::_012CheckBoxClick(TObject*) {
+  Rules.ChimeBoxClick(ChimeRow::Zihou012, _012CheckBox.Checked());
+}
+void TSetForm::_01CheckBoxClick(TObject*) { Rules.ChimeBoxClick(ChimeRow::Zihou01, _01CheckBox.Checked()); }
+void TSetForm::_30CheckBoxClick(TObject*) { Rules.ChimeBoxClick(ChimeRow::Zihou30, _30CheckBox.Checked()); }
+void TSetForm::_012MessageCBoxClick(TObject*) {
+  Rules.ChimeMessageBoxClick(ChimeRow::Zihou012, _012MessageCBox.Checked());
+}
+void TSetForm::_01MessageCBoxClick(TObject*) {
+  Rules.ChimeMessageBoxClick(ChimeRow::Zihou01, _01MessageCBox.Checked());
+}
+void TSetForm::_30MessageCBoxClick(TObject*) {
+  Rules.ChimeMessageBoxClick(ChimeRow::Zihou30, _30MessageCBox.Checked());
+}
+void TSetForm::WavButton1Click(TObject*) { Rules.WavButtonClick(ChimeRow::Zihou012); }
+void TSetForm::WavButton2Click(TObject*) { Rules.WavButtonClick(ChimeRow::Zihou01); }
+void TSetForm::WavButton3Click(TObject*) { Rules.WavButtonClick(ChimeRow::Zihou30); }
+void TSetForm::WavEdit1Change(TObject*) { Rules.WavEditChange(ChimeRow::Zihou012, WavEdit1.Text()); }
+void TSetForm::WavEdit2Change(TObject*) { Rules.WavEditChange(ChimeRow::Zihou01, WavEdit2.Text()); }
+void TSetForm::WavEdit3Change(TObject*) { Rules.WavEditChange(ChimeRow::Zihou30, WavEdit3.Text()); }
+void TSetForm::WavTestButton1Click(TObject*) { Rules.WavTestButtonClick(ChimeRow::Zihou012); }
+void TSetForm::WavTestButton2Click(TObject*) { Rules.WavTestButtonClick(ChimeRow::Zihou01); }
+void TSetForm::WavTestButton3Click(TObject*) { Rules.WavTestButtonClick(ChimeRow::Zihou30); }
+
+void TSetForm::ClearAlarmLists() {
+  CListBox.Clear();
+  ListBox.Clear();
+}
+
+void TSetForm::AddAlarmEntry(const std::wstring& timeText, const std::wstring& wavText,
+                             bool checked) {
+  CListBox.Add(timeText);
+  ListBox.Add(wavText);
+  CListBox.SetChecked(CListBox.Count() - 1, checked);
+}
+
+std::wstring TSetForm::TimeEntryText(int entry) const { return CListBox.ItemText(entry); }
+bool TSetForm::TimeEntryChecked(int entry) const { return CListBox.Checked(entry); }
+void TSetForm::SetTimeEntry(int entry, const std::wstring& text, bool checked) {
+  CListBox.SetItemText(entry, text);
+  CListBox.SetChecked(entry, checked);
+}
+std::wstring TSetForm::WavEntryText(int entry) const { return ListBox.ItemText(entry); }
+void TSetForm::SetWavEntry(int entry, const std::wstring& text) { ListBox.SetItemText(entry, text); }
+int TSetForm::WavTextWidth(const std::wstring& text) const { return ListBox.TextWidth(text); }
+void TSetForm::SetWavListExtent(int pixels) { ListBox.SetHorizontalExtent(pixels); }
+int TSetForm::SelectedEntry() const { return CListBox.ItemIndex(); }
+void TSetForm::SelectEntry(int entry) {
+  CListBox.SetItemIndex(entry);
+  ListBox.SetItemIndex(entry);
+}
+double TSetForm::PickerTime() const { return DateTimeOf(DateTime1.Time()); }
+void TSetForm::SetPickerTime(double dateTime) { DateTime1.SetTime(SystemTimeOf(dateTime)); }
+void TSetForm::SetMessageBox(bool checked) { MessageCheckBox.SetChecked(checked); }
+void TSetForm::SetActionGroup(int index) { ActionGroup.SetItemIndex(index); }
+std::wstring TSetForm::MemoText() const { return Memo.Text(); }
+void TSetForm::SetMemoText(const std::wstring& text) { Memo.SetText(text); }
+void TSetForm::SetMemoEnabled(bool enabled) { Memo.SetEnabled(enabled); }
+void TSetForm::SetExitWindowsBox(bool checked) { ExitWindowsCheckBox.SetChecked(checked); }
+void TSetForm::SetExitGroup(int index) { ExitRGroup.SetItemIndex(index); }
+void TSetForm::SetExitMessageBox(bool checked) { ExitMessageCheckBox.SetChecked(checked); }
+void TSetForm::SetExitControlsEnabled(bool enabled) {
+  ExitRGroup.SetEnabled(enabled);
+  ExitMessageCheckBox.SetEnabled(enabled);
+}
+void TSetForm::SetChimeBox(ChimeRow row, bool checked) {
+  (this->*kChimeRows[IndexOf(row)].chimeBox).SetChecked(checked);
+}
+void TSetForm::SetChimeMessageBox(ChimeRow row, bool checked) {
+  (this->*kChimeRows[IndexOf(row)].messageBox).SetChecked(checked);
+}
+void TSetForm::SetChimeMessageBoxEnabled(ChimeRow row, bool enabled) {
+  (this->*kChimeRows[IndexOf(row)].messageBox).SetEnabled(enabled);
+}
+void TSetForm::SetWavEdit(ChimeRow row, const std::wstring& text) {
+  (this->*kChimeRows[IndexOf(row)].wavEdit).SetText(text);
+}
+void TSetForm::SetWavEditEnabled(ChimeRow row, bool enabled) {
+  (this->*kChimeRows[IndexOf(row)].wavEdit).SetEnabled(enabled);
+}
+
+std::optional<std::vector<std::string>> TSetForm::ReadMessageFile() {
+  const std::wstring path = MessageFilePath(ExePath());
+  if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
+      GetLastError() == ERROR_FILE_NOT_FOUND) {
+    return std::vector<std::string>{};
+  }
+  MessageFileText file = ::ReadMessageFile(path);
+  if (!file.error.empty()) return std::nullopt;
+  return std::move(file.lines);
+}
+
+std::wstring TSetForm::WriteMessageFile(const std::string& bytes) {
+  const std::wstring path = MessageFilePath(ExePath());
+  if (WriteWholeFile(path, bytes)) return {};
+  return L"メッセージファイルに書き込みできません\r\n" + path;
+}
+
+std::optional<std::wstring> TSetForm::ChooseWavFile(const std::optional<std::wstring>& preset) {
+  if (preset) OpenDialog1.SetFileName(*preset);
+  return OpenDialog1.Execute(Handle());
+}
+
+void TSetForm::PlayWave(const std::string& ansiName) { sndPlaySoundA(ansiName.c_str(), SND_ASYNC); }
+void TSetForm::ShowMessage(const std::wstring& text) { ::ShowMessage(text); }
+void TSetForm::OpenTextWindow(const std::wstring& text) { ShowTextMessageWindow(text); }
+bool TSetForm::MessageShowing() const { return mainForm_.MessageShowing; }
+void TSetForm::OpenMessageWindow() { mainForm_.Events.OpenMessageWindow(); }
+void TSetForm::ShakeClock(int count) { mainForm_.ShakeWindow(this, count); }
+void TSetForm::StretchClock(int count) { mainForm_.StretchWindow(this, count); }

@@ -2,9 +2,11 @@
 #include <windows.h>
 
 #include "settings/SetFormRules.h"
+#include "win/AnsiText.h"
 #include "win/CommonDialogs.h"
 #include "win/Controls.h"
 #include "win/Form.h"
+#include "win/Memo.h"
 #include "win/Timer.h"
 
 class TMainForm;
@@ -53,6 +55,34 @@ class TSetForm : public TForm, private SetFormHost {
   void DateClearCheckBoxClick(TObject* Sender);
   void BackCBoxClick(TObject* Sender);
 
+  // Alarm, exit and chime pages.
+  void CListBoxClick(TObject* Sender);
+  void ListBoxClick(TObject* Sender);
+  void DateTime1Change(TObject* Sender);
+  void WavOpenButtonClick(TObject* Sender);
+  void WavDeleteButtonClick(TObject* Sender);
+  void TestButtonClick(TObject* Sender);
+  void MessageCheckBoxClick(TObject* Sender);
+  void ActionGroupClick(TObject* Sender);
+  void ExitWindowsCheckBoxClick(TObject* Sender);
+  void ExitRGroupClick(TObject* Sender);
+  void ExitMessageCheckBoxClick(TObject* Sender);
+  void _012CheckBoxClick(TObject* Sender);
+  void _01CheckBoxClick(TObject* Sender);
+  void _30CheckBoxClick(TObject* Sender);
+  void _012MessageCBoxClick(TObject* Sender);
+  void _01MessageCBoxClick(TObject* Sender);
+  void _30MessageCBoxClick(TObject* Sender);
+  void WavButton1Click(TObject* Sender);
+  void WavButton2Click(TObject* Sender);
+  void WavButton3Click(TObject* Sender);
+  void WavEdit1Change(TObject* Sender);
+  void WavEdit2Change(TObject* Sender);
+  void WavEdit3Change(TObject* Sender);
+  void WavTestButton1Click(TObject* Sender);
+  void WavTestButton2Click(TObject* Sender);
+  void WavTestButton3Click(TObject* Sender);
+
   // Components, in the order the window declares them.
   TPageControl PageControl1;
   TTabSheet TabSheet1, TabSheet2, TabSheet4, TabSheet3, TabSheet5;
@@ -73,9 +103,33 @@ class TSetForm : public TForm, private SetFormHost {
   TLabel Label3, Label2;
   TTrackBar SizeTrackBar;
 
+  // Page "アラーム".
+  TLabel Label9;
+  TDateTimePicker DateTime1;
+  TCheckListBox CListBox;
+  TLabel Label11;
+  TListBox ListBox;
+  TLabel Label10;
+  TMemo Memo;
+  TRadioGroup ActionGroup;
+  TCheckBox MessageCheckBox;
+  TSpeedButton TestButton, WavOpenButton, WavDeleteButton;
+
+  // Page "終了設定".
+  TCheckBox ExitWindowsCheckBox;
+  TRadioGroup ExitRGroup;
+  TCheckBox ExitMessageCheckBox;
+
+  // Page "時報".
+  TCheckBox _012CheckBox, _012MessageCBox, _01CheckBox, _01MessageCBox, _30CheckBox, _30MessageCBox;
+  TSpeedButton WavButton1, WavButton2, WavButton3;
+  TEdit WavEdit1, WavEdit2, WavEdit3;
+  TSpeedButton WavTestButton1, WavTestButton2, WavTestButton3;
+
   TColorDialog ColorDialog1;
   TFontDialog FontDialog1;
   TTimer Timer1{1000, false};
+  TOpenDialog OpenDialog1{L"Wavファイル(*.wav)|*.wav"};
 
  protected:
   void CreateParams(FormParams& params) override;
@@ -106,8 +160,47 @@ class TSetForm : public TForm, private SetFormHost {
   void SetClockClientHeight(int height) override;
   void RedrawClock() override;
   void SetMainTimer(bool enabled) override;
+  void ClearAlarmLists() override;
+  void AddAlarmEntry(const std::wstring& timeText, const std::wstring& wavText,
+                     bool checked) override;
+  std::wstring TimeEntryText(int entry) const override;
+  bool TimeEntryChecked(int entry) const override;
+  void SetTimeEntry(int entry, const std::wstring& text, bool checked) override;
+  std::wstring WavEntryText(int entry) const override;
+  void SetWavEntry(int entry, const std::wstring& text) override;
+  int WavTextWidth(const std::wstring& text) const override;
+  void SetWavListExtent(int pixels) override;
+  int SelectedEntry() const override;
+  void SelectEntry(int entry) override;
+  double PickerTime() const override;
+  void SetPickerTime(double dateTime) override;
+  void SetMessageBox(bool checked) override;
+  void SetActionGroup(int index) override;
+  std::wstring MemoText() const override;
+  void SetMemoText(const std::wstring& text) override;
+  void SetMemoEnabled(bool enabled) override;
+  void SetExitWindowsBox(bool checked) override;
+  void SetExitGroup(int index) override;
+  void SetExitMessageBox(bool checked) override;
+  void SetExitControlsEnabled(bool enabled) override;
+  void SetChimeBox(ChimeRow row, bool checked) override;
+  void SetChimeMessageBox(ChimeRow row, bool checked) override;
+  void SetChimeMessageBoxEnabled(ChimeRow row, bool enabled) override;
+  void SetWavEdit(ChimeRow row, const std::wstring& text) override;
+  void SetWavEditEnabled(ChimeRow row, bool enabled) override;
+  std::optional<std::vector<std::string>> ReadMessageFile() override;
+  std::wstring WriteMessageFile(const std::string& bytes) override;
+  std::optional<std::wstring> ChooseWavFile(const std::optional<std::wstring>& preset) override;
+  void PlayWave(const std::string& ansiName) override;
+  void ShowMessage(const std::wstring& text) override;
+  void OpenTextWindow(const std::wstring& text) override;
+  bool MessageShowing() const override;
+  void OpenMessageWindow() override;
+  void ShakeClock(int count) override;
+  void StretchClock(int count) override;
 
   TMainForm& mainForm_;
+  AnsiText ansi_;
   SetFormRules Rules;
 };
 

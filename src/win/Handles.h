@@ -18,6 +18,10 @@ using MenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, HandleDeleter<H
 using WindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, HandleDeleter<HWND, DestroyWindow>>;
 using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, HandleDeleter<HICON, DestroyIcon>>;
 using KernelHandle = std::unique_ptr<void, HandleDeleter<HANDLE, CloseHandle>>;
+// CreateFileW's failure is INVALID_HANDLE_VALUE, not null.
+inline KernelHandle OwnFile(HANDLE file) {
+  return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
 using FindHandle = std::unique_ptr<void, HandleDeleter<HANDLE, FindClose>>;
 using MemoryDcHandle = std::unique_ptr<std::remove_pointer_t<HDC>, HandleDeleter<HDC, DeleteDC>>;
 // Any GDI object given back with DeleteObject: GdiHandle<HBITMAP>,

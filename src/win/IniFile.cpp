@@ -6,86 +6,12 @@
 #include <string_view>
 #include <utility>
 
+#include "win/Files.h"
 #include "win/Handles.h"
-
-namespace {
-
-KernelHandle Own(HANDLE file) { return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file); }
-
-// What the new file takes over from the old one. Read-only is not among
-// them: such a file is never replaced.
-constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-// "<file>.<process id>.tmp": the id tells whose save it is.
-constexpr wchar_t kTemporarySuffix[] = L".tmp";
-
-std::wstring TemporaryName(const std::wstring& fileName, DWORD processId) {
-  return fileName + L"." + std::to_wstring(processId) + kTemporarySuffix;
-}
-
-// File names match without regard to letter case.
-bool SameName(std::wstring_view a, std::wstring_view b) {
-  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
-                              TRUE) == CSTR_EQUAL;
-}
-
-// The process id in a temporary file's name (without its folder), or
-// nothing when the name is not one of the file's temporary names.
-std::optional<DWORD> TemporaryOwner(std::wstring_view name, std::wstring_view baseName) {
-  const std::wstring_view suffix = kTemporarySuffix;
-  if (name.size() <= baseName.size() + 1 + suffix.size() || !SameName(name.substr(0, baseName.size()), baseName) ||
-      name[baseName.size()] != L'.' || !SameName(name.substr(name.size() - suffix.size()), suffix)) {
-    return std::nullopt;
-  }
-  const std::wstring_view digits =
-      name.substr(baseName.size() + 1, name.size() - baseName.size() - 1 - suffix.size());
-  if (digits.size() > 10) return std::nullopt;
-  uint64_t id = 0;
-  for (const wchar_t c : digits) {
-    if (c < L'0' || c > L'9') return std::nullopt;
-    id = id * 10 + static_cast<unsigned>(c - L'0');
-  }
-  if (id > MAXDWORD) return std::nullopt;
-  return static_cast<DWORD>(id);
-}
-
-bool ProcessRuns(DWORD processId) {
-  const KernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, processId));
-  return process && WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
-}
-
-bool SetDeleteOnClose(HANDLE file, bool remove) {
-  FILE_DISPOSITION_INFO disposition{static_cast<BOOLEAN>(remove)};
-  return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) != 0;
-}
-
-// Writes the bytes to a new file and flushes them. The file is marked for
-// deletion while it is written, so that a failure or even a crash leaves
-// nothing; where the file system cannot mark it, a failure deletes it.
-bool WriteTemporary(const std::wstring& path, const std::string& bytes, DWORD attributes) {
-  KernelHandle file = Own(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS,
-                                      attributes ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
-  const bool marked = SetDeleteOnClose(file.get(), true);
-  bool written = true;
-  for (size_t done = 0; written && done < bytes.size();) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
-    DWORD count = 0;
-    written = WriteFile(file.get(), bytes.data() + done, chunk, &count, nullptr) && count > 0;
-    done += count;
-  }
-  written = written && FlushFileBuffers(file.get()) && (!marked || SetDeleteOnClose(file.get(), false));
-  file.reset();
-  if (!written && !marked) DeleteFileW(path.c_str());
-  return written;
-}
-
-}  // namespace
 
 TIniFile::TIniFile(std::wstring fileName) : fileName_(std::move(fileName)) {
   const KernelHandle file =
-      Own(CreateFileW(fileName_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      OwnFile(CreateFileW(fileName_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
     const DWORD error = GetLastError();
@@ -105,49 +31,10 @@ TIniFile::TIniFile(std::wstring fileName) : fileName_(std::move(fileName)) {
   document_ = IniDocument(std::move(bytes));
 }
 
-bool TIniFile::UpdateFile() {
-  const DWORD attributes = GetFileAttributesW(fileName_.c_str());
-  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-  // Refused here: Wine running as root writes through a read-only file, and
-  // its rename replaces one.
-  if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
-  const std::wstring temporary = TemporaryName(fileName_, GetCurrentProcessId());
-  if (!WriteTemporary(temporary, document_.Bytes(), exists ? attributes & kKeptAttributes : 0)) {
-    return false;
-  }
-  if (MoveFileExW(temporary.c_str(), fileName_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return true;
-  }
-  DeleteFileW(temporary.c_str());
-  return false;
-}
-
-void RemoveInterruptedSaves(const std::wstring& fileName) {
-  const size_t slash = fileName.find_last_of(L"\\/");
-  const std::wstring folder = slash == std::wstring::npos ? L"" : fileName.substr(0, slash + 1);
-  const std::wstring baseName = fileName.substr(folder.size());
-  WIN32_FIND_DATAW found;
-  const HANDLE first = FindFirstFileW((fileName + L".*" + kTemporarySuffix).c_str(), &found);
-  if (first == INVALID_HANDLE_VALUE) return;
-  const FindHandle search(first);
-  do {
-    const std::optional<DWORD> owner = TemporaryOwner(found.cFileName, baseName);
-    if (owner && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && !ProcessRuns(*owner)) {
-      DeleteFileW((folder + found.cFileName).c_str());
-    }
-  } while (FindNextFileW(search.get(), &found));
-}
+bool TIniFile::UpdateFile() { return WriteWholeFile(fileName_, document_.Bytes()); }
 
 std::wstring SettingsFileName() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
+  std::wstring path = ExePath();
   const size_t slash = path.find_last_of(L"\\/");
   const size_t dot = path.rfind(L'.');
   if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash)) path.resize(dot);

@@ -39,11 +39,5 @@ class TIniFile {
   IniDocument document_;
 };
 
-// Removes the temporary files that saves of the file left behind when
-// their process ended in the middle (killed, or the machine went down).
-// A temporary file of a process that still runs is its save in progress
-// and stays.
-void RemoveInterruptedSaves(const std::wstring& fileName);
-
 // The running executable's path with the extension ".ini".
 std::wstring SettingsFileName();

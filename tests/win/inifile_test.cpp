@@ -10,6 +10,7 @@
 #include "native/support/IniReadCases.h"
 #include "settings/SettingsCodec.h"
 #include "win/AnsiText.h"
+#include "win/Files.h"
 #include "win/IniFile.h"
 
 namespace {
