@@ -20,6 +20,7 @@ class FaketimeClock {
   FaketimeClock& operator=(const FaketimeClock&) = delete;
 
   void WriteIni(const std::string& bytes) const { files_.WriteIni(bytes); }
+  std::string ReadIni() const { return files_.ReadIni(); }
   // "Message.txt" beside the program, written byte for byte.
   void WriteMessageFile(const std::string& bytes) const;
   void DeleteMessageFile() const;
