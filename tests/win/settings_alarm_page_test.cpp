@@ -128,8 +128,9 @@ TEST_F(AlarmPageTest, TestShowsTheMemoAsTypedAndClosingWritesIt) {
   HWND text = WaitForFormOf(ProcessOf(window_), L"メッセージ", 5000);
   ASSERT_NE(text, nullptr) << "no text message window";
   HWND shown = FindDescendant(text, WC_EDITW);
+  // Another process's edit keeps its text itself: ask it.
   wchar_t buffer[64] = {};
-  GetWindowTextW(shown, buffer, 64);
+  WaitFor([&] { return SendMessageW(shown, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(buffer)) > 0; });
   EXPECT_EQ(std::wstring(buffer), L"起きて\r\nWake up");
 
   ClickCentre(CloseButton(dialog_));
