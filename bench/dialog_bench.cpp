@@ -4,8 +4,10 @@
 //   opening the dialog  create, fill and show; the fill redraws the clock
 //                       once for each display box that is on, so its floor
 //                       is that many full rebuilds of the clock alone
-//   track-bar step      store the new length and redraw; its floor is one
-//                       full rebuild
+//   track-bar step      the minute hand's bar moved: store the new length
+//                       and redraw; its floor is the same length stored
+//                       straight into the settings and one full rebuild, so
+//                       that both pay for the same change of the shape
 //
 // The main window is the program's own TMainForm with default settings;
 // the floors call its full rebuild (FormShow) directly. The operation and
@@ -129,7 +131,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       SetForm->LargeLengthTrackBar.SetPosition(position);
       SetForm->LargeLengthTrackBarChange(&SetForm->LargeLengthTrackBar);
     };
-    auto rebuild = [] { MainForm->FormShow(nullptr); };
+    auto rebuild = [&position] {
+      position = position == 10 ? 40 : 10;
+      MainForm->ClockSettings.LargeLength = static_cast<float>(position * 0.01);
+      MainForm->FormShow(nullptr);
+    };
     Print("track-bar step", size, Compare(100, step, rebuild, PumpMessages));
     closeDialog();
   }
