@@ -160,17 +160,20 @@ bool WaitForRename(const ClockProcess& clock) {
   return false;
 }
 
-// Starts the clocks side by side: a start under Wine is mostly waiting,
-// so a few take about as long as one; on a busy machine they can take
-// longer than one start may. Returns the clocks that did not start, and
-// whether their program runs.
+// Starts the clocks side by side and waits for their first show: a start
+// under Wine is mostly waiting, so a few take about as long as one; on a
+// busy machine they can take longer than one start may. Returns the clocks
+// that did not start, and whether their program runs.
 std::string StartAll(const std::vector<std::unique_ptr<ClockProcess>>& clocks) {
   std::vector<std::thread> starts;
   for (const auto& clock : clocks) starts.emplace_back([&clock] { clock->Start(60000); });
   for (std::thread& start : starts) start.join();
   std::string failed;
   for (size_t i = 0; i < clocks.size(); ++i) {
-    if (!clocks[i]->Window()) failed += " clock " + std::to_string(i) + (clocks[i]->Running() ? " runs" : " ended");
+    const HWND window = clocks[i]->Window();
+    if (!window || !Eventually([&] { return ShowsTheDefaultDial(window); })) {
+      failed += " clock " + std::to_string(i) + (clocks[i]->Running() ? " runs" : " ended");
+    }
   }
   return failed;
 }
