@@ -39,8 +39,8 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder) {
 
 const std::vector<std::wstring> kProgramAndSettings = {L"quorvel.exe", L"quorvel.ini"};
 
-// The first show can still be under way when the clock's message loop
-// first runs: what it sets up is waited for.
+// What the first show sets up is waited for, not assumed: a start returns
+// as soon as the program takes input.
 bool Eventually(const std::function<bool()>& condition) {
   for (int waited = 0; waited < 10000; waited += 100) {
     if (condition()) return true;
