@@ -39,8 +39,8 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder) {
 
 const std::vector<std::wstring> kProgramAndSettings = {L"quorvel.exe", L"quorvel.ini"};
 
-// The first show can still be under way when the clock's message loop
-// first runs: what it sets up is waited for.
+// What the first show sets up is waited for, not assumed: a start returns
+// as soon as the program takes input.
 bool Eventually(const std::function<bool()>& condition) {
   for (int waited = 0; waited < 10000; waited += 100) {
     if (condition()) return true;
@@ -160,13 +160,22 @@ bool WaitForRename(const ClockProcess& clock) {
   return false;
 }
 
-// Starts the clocks side by side: a start under Wine is mostly waiting,
-// so a few take about as long as one.
-bool StartAll(const std::vector<std::unique_ptr<ClockProcess>>& clocks) {
+// Starts the clocks side by side and waits for their first show: a start
+// under Wine is mostly waiting, so a few take about as long as one; on a
+// busy machine they can take longer than one start may. Returns the clocks
+// that did not start, and whether their program runs.
+std::string StartAll(const std::vector<std::unique_ptr<ClockProcess>>& clocks) {
   std::vector<std::thread> starts;
-  for (const auto& clock : clocks) starts.emplace_back([&clock] { clock->Start(); });
+  for (const auto& clock : clocks) starts.emplace_back([&clock] { clock->Start(60000); });
   for (std::thread& start : starts) start.join();
-  return std::all_of(clocks.begin(), clocks.end(), [](const auto& clock) { return clock->Window(); });
+  std::string failed;
+  for (size_t i = 0; i < clocks.size(); ++i) {
+    const HWND window = clocks[i]->Window();
+    if (!window || !Eventually([&] { return ShowsTheDefaultDial(window); })) {
+      failed += " clock " + std::to_string(i) + (clocks[i]->Running() ? " runs" : " ended");
+    }
+  }
+  return failed;
 }
 
 void Kill(ClockProcess& clock) {
@@ -205,7 +214,7 @@ TEST(SettingsFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
       // process left.
       if (round == 0) CopyFileW(clock.IniPath().c_str(), (clock.IniPath() + L".7.tmp").c_str(), FALSE);
     }
-    ASSERT_TRUE(StartAll(clocks));
+    ASSERT_EQ(StartAll(clocks), "") << "round " << round;
     for (const auto& clock : clocks) {
       EXPECT_EQ(FilesIn(clock->Folder()), kProgramAndSettings) << "what an earlier save left is gone";
     }
