@@ -8,10 +8,11 @@
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm()
+TMainForm::TMainForm(SessionControl& session)
     : Locale(ReadUserLocale()),
       Layers([this] { return Handle(); }),
       Renderer(ClockSettings, Time, Clock, Locale, Layers),
+      Session(session),
       Tick(Events, Session, Clock, ClockSettings, Locale, Time) {
   for (TMenuItem* item : {&Tray, &TemaeCheck, &Kousin, &NonMove, &Custom, &N4, &LogOff, &Reboot,
                           &ExitWindow, &N3, &Version, &Exit}) {
@@ -144,6 +145,9 @@ LRESULT TMainForm::HandleNcHitTest() {
 }
 
 void TMainForm::HandleTrayMessage(LPARAM mouseMessage) {
+  // While the application's modal box is up the clock takes no input, and
+  // its icon is part of it.
+  if (!IsWindowEnabled(Handle())) return;
   switch (mouseMessage) {
     case WM_LBUTTONUP:
       SetForegroundWindow(Handle());

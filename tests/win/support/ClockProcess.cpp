@@ -41,11 +41,13 @@ COLORREF ScreenPixel(int x, int y) {
   return c;
 }
 
-ClockProcess::ClockProcess(const std::wstring& name) {
+ClockProcess::ClockProcess(const std::wstring& name, const std::wstring& program) {
   folder_ = TestExeDir() + L"\\run-" + name;
   CreateDirectoryW(folder_.c_str(), nullptr);
-  DeleteFileW(IniPath().c_str());
-  std::wstring exe = TestExeDir() + L"\\..\\quorvel.exe";
+  for (const wchar_t* file : {L"\\quorvel.ini", L"\\session.log", L"\\session-refused"}) {
+    DeleteFileW((folder_ + file).c_str());
+  }
+  std::wstring exe = TestExeDir() + L"\\..\\" + program;
   CopyFileW(exe.c_str(), (folder_ + L"\\quorvel.exe").c_str(), FALSE);
 }
 
@@ -94,6 +96,16 @@ HWND ClockProcess::Start(DWORD timeoutMs) {
     Sleep(100);
   }
   return nullptr;
+}
+
+bool ClockProcess::WaitShown(DWORD timeoutMs) const {
+  const DWORD start = GetTickCount();
+  while (!IsWindowVisible(window_)) {
+    if (GetTickCount() - start >= timeoutMs) return false;
+    Sleep(50);
+  }
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result) != 0;
 }
 
 bool ClockProcess::Running() const {
