@@ -5,6 +5,7 @@
 #include "app/Version.h"
 #include "win/Application.h"
 #include "win/Locale.h"
+#include "win/Screens.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -51,6 +52,7 @@ void TMainForm::FormCreate(TObject*) {
   UpdateTrayIcon(NIM_ADD);
   UpdateTrayIcon(NIM_MODIFY);
   LoadSettings();
+  KeepOnScreen();
   ApplyMoveCursor();
   FirstShow = true;
   Application->SetHintPause(100);
@@ -71,6 +73,16 @@ void TMainForm::FormShow(TObject* Sender) {
   }
   ApplyZOrder();
   FirstShow = false;
+}
+
+void TMainForm::KeepOnScreen() {
+  RECT r;
+  GetWindowRect(Handle(), &r);
+  const ScreenRect placed =
+      PlaceOnScreens({r.left, r.top, r.right, r.bottom}, MonitorWorkAreas());
+  if (placed.left == r.left && placed.top == r.top) return;
+  SetWindowPos(Handle(), nullptr, placed.left, placed.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TMainForm::ApplyZOrder() {
@@ -117,6 +129,10 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
       return HandleNcHitTest();
     case WM_TRAYNOTIFY:
       HandleTrayMessage(lParam);
+      break;
+    case WM_DISPLAYCHANGE:
+      // A monitor went away or the resolution dropped.
+      KeepOnScreen();
       break;
     case WM_ENDSESSION:
       // Windows ends the process right after this returns, with no close

@@ -112,6 +112,8 @@ class TMainForm : public TForm {
   LRESULT HandleNcHitTest();
   void HandleTrayMessage(LPARAM mouseMessage);
   void ApplyZOrder();
+  // Brings a clock that no screen shows back onto the nearest one.
+  void KeepOnScreen();
   // First show: nothing to delete yet. Later shows replace both regions.
   void RebuildClock(TObject* Sender, bool firstShow);
 

@@ -5,6 +5,7 @@
 #include "win/AnsiText.h"
 #include "win/Application.h"
 #include "win/IniFile.h"
+#include "win/Screens.h"
 
 void TMainForm::LoadSettings() {
   AnsiText ansi;
@@ -14,8 +15,10 @@ void TMainForm::LoadSettings() {
     ReadClockSettings(ini.Document(), ClockSettings, placement, {Locale, Clock, ansi});
     SetTop(placement.Top);
     SetLeft(placement.Left);
-    SetClientWidth(placement.ClientWidth);
-    SetClientHeight(placement.ClientHeight);
+    // No window larger than the screens can show: a size read from a
+    // damaged file would cost memory and time and show nothing more.
+    SetClientWidth(ShowableClientSize(placement.ClientWidth, VirtualScreenWidth()));
+    SetClientHeight(ShowableClientSize(placement.ClientHeight, VirtualScreenHeight()));
   } catch (const IniFileError&) {
     // An unreadable file leaves every setting as it was; start-up goes on.
   }
