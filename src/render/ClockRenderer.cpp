@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <limits>
 
 #include "base/DateTime.h"
 
@@ -85,12 +86,21 @@ ClockRenderer::KiteAngles ClockRenderer::HourKite(int hour, int minute) {
 
 // ---- Bounds
 
+namespace {
+
+int32_t TimesClockSize(int32_t factor, int32_t width, int32_t height) {
+  const int64_t reach = int64_t{factor} * std::max({width, height, 0});
+  return static_cast<int32_t>(std::min<int64_t>(reach, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
 int32_t ClockRenderer::Reach() const {
-  return kReachFactor * std::max({ClockWidth, ClockHeight, 0});
+  return TimesClockSize(kReachFactor, ClockWidth, ClockHeight);
 }
 
 int32_t ClockRenderer::FontReach() const {
-  return kFontReachFactor * std::max({ClockWidth, ClockHeight, 0});
+  return TimesClockSize(kFontReachFactor, ClockWidth, ClockHeight);
 }
 
 int32_t ClockRenderer::Pixel(Ext value) const {
