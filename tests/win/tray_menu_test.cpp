@@ -22,7 +22,6 @@ class TrayMenuTest : public ::testing::Test {
     if (!ini.empty()) clock_->WriteIni(ini);
     window_ = clock_->Start();
     ASSERT_NE(window_, nullptr);
-    ASSERT_TRUE(clock_->WaitShown(20000));
     Xdotool("mousemove 600 600");
   }
   RECT Rect() const {

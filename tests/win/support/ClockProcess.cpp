@@ -25,6 +25,32 @@ BOOL CALLBACK FindClockWindow(HWND hwnd, LPARAM lp) {
   return TRUE;
 }
 
+// The application window of process `pid`: it carries the taskbar button
+// until the first show of the clock hides it.
+struct AppWindowSearch {
+  DWORD pid;
+  HWND found;
+};
+
+BOOL CALLBACK FindAppWindow(HWND hwnd, LPARAM lp) {
+  auto* d = reinterpret_cast<AppWindowSearch*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  if (pid == d->pid && std::wstring(name) == L"QuorvelApplication") {
+    d->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool FirstShowBegun(DWORD pid) {
+  AppWindowSearch d{pid, nullptr};
+  EnumWindows(FindAppWindow, reinterpret_cast<LPARAM>(&d));
+  return d.found && !IsWindowVisible(d.found);
+}
+
 }  // namespace
 
 std::wstring TestExeDir() {
@@ -84,18 +110,27 @@ HWND ClockProcess::Start(DWORD timeoutMs) {
                       folder_.c_str(), &si, &pi_)) {
     return nullptr;
   }
-  // Idle means the first show is over and the message loop runs.
+  const DWORD start = GetTickCount();
   WaitForInputIdle(pi_.hProcess, timeoutMs);
-  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+  for (;;) {
     FindData d{pi_.dwProcessId, nullptr};
     EnumWindows(FindClockWindow, reinterpret_cast<LPARAM>(&d));
     if (d.found) {
       window_ = d.found;
-      return window_;
+      break;
     }
+    if (GetTickCount() - start >= timeoutMs) return nullptr;
     Sleep(100);
   }
-  return nullptr;
+  // The window exists from before the splash. The first show hides the
+  // application window, then draws the clock; the loop runs after it.
+  while (!FirstShowBegun(pi_.dwProcessId)) {
+    if (GetTickCount() - start >= timeoutMs) return nullptr;
+    Sleep(50);
+  }
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result)) return nullptr;
+  return window_;
 }
 
 bool ClockProcess::WaitShown(DWORD timeoutMs) const {

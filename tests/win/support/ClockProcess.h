@@ -29,12 +29,12 @@ class ClockProcess {
   std::string ReadIni() const;
   bool IniExists() const;
 
-  // Starts the program and waits until its message loop runs; returns the
-  // clock window, shown or hidden to the tray.
+  // Starts the program and waits until its first show is over and its
+  // message loop runs; returns the clock window, shown or hidden to the
+  // tray, or null when that took longer than the time.
   HWND Start(DWORD timeoutMs = 20000);
   HWND Window() const { return window_; }
-  // Waits until the clock window is visible and its thread answers: the
-  // first show is over (Start may return while the splash is still up).
+  // Waits until the clock window is visible and its thread answers.
   bool WaitShown(DWORD timeoutMs) const;
   // Closes the clock as the exit command does and waits for the process.
   bool Close(DWORD timeoutMs = 20000);
