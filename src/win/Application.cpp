@@ -146,14 +146,14 @@ int TApplication::MessageBox(const std::wstring& text, const std::wstring& capti
   }
   // A quit request ends the box's loop, and the box then answers IDOK as
   // if the user had chosen it: that answer is nobody's.
-  MSG quitMeanwhile;
-  if (PeekMessageW(&quitMeanwhile, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  MSG later;
+  const bool quitMeanwhile = PeekMessageW(&later, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  if (quitMeanwhile) {
     answer = 0;
-    quit = quitMeanwhile;
-  } else if (!quitWaiting) {
-    return answer;
+    quit = later;
   }
-  PostQuitMessage(static_cast<int>(quit.wParam));
+  // The quit goes on to the message loop.
+  if (quitWaiting || quitMeanwhile) PostQuitMessage(static_cast<int>(quit.wParam));
   return answer;
 }
 
