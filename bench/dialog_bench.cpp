@@ -24,6 +24,7 @@
 #include "app/Main.h"
 #include "settings/Set.h"
 #include "win/Application.h"
+#include "win/WindowsSession.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TApplication app;
   app.Initialize();
   app.SetTitle(L"Quorvel");
-  app.CreateForm(MainForm);
+  WindowsSession session;
+  app.CreateForm(MainForm, session);
   PumpMessages();
   MainForm->Timer1.SetEnabled(false);
 

@@ -6,13 +6,15 @@
 #include "settings/Set.h"
 #include "win/Application.h"
 #include "win/Locale.h"
+#include "win/Screens.h"
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm()
+TMainForm::TMainForm(SessionControl& session)
     : Locale(ReadUserLocale()),
       Layers([this] { return Handle(); }),
       Renderer(ClockSettings, Time, Clock, Locale, Layers),
+      Session(session),
       Tick(Events, Session, Clock, ClockSettings, Locale, Time) {
   for (TMenuItem* item : {&Tray, &TemaeCheck, &Kousin, &NonMove, &Custom, &N4, &LogOff, &Reboot,
                           &ExitWindow, &N3, &Version, &Exit}) {
@@ -51,6 +53,7 @@ void TMainForm::FormCreate(TObject*) {
   UpdateTrayIcon(NIM_ADD);
   UpdateTrayIcon(NIM_MODIFY);
   LoadSettings();
+  KeepOnScreen();
   ApplyMoveCursor();
   FirstShow = true;
   Application->SetHintPause(100);
@@ -71,6 +74,16 @@ void TMainForm::FormShow(TObject* Sender) {
   }
   ApplyZOrder();
   FirstShow = false;
+}
+
+void TMainForm::KeepOnScreen() {
+  RECT r;
+  GetWindowRect(Handle(), &r);
+  const ScreenRect placed =
+      PlaceOnScreens({r.left, r.top, r.right, r.bottom}, MonitorWorkAreas());
+  if (placed.left == r.left && placed.top == r.top) return;
+  SetWindowPos(Handle(), nullptr, placed.left, placed.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TMainForm::ApplyZOrder() {
@@ -118,6 +131,10 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_TRAYNOTIFY:
       HandleTrayMessage(lParam);
       break;
+    case WM_DISPLAYCHANGE:
+      // A monitor went away or the resolution dropped.
+      KeepOnScreen();
+      break;
     case WM_ENDSESSION:
       // Windows ends the process right after this returns, with no close
       // and no code after the message loop: save now or lose the settings.
@@ -145,6 +162,9 @@ LRESULT TMainForm::HandleNcHitTest() {
 }
 
 void TMainForm::HandleTrayMessage(LPARAM mouseMessage) {
+  // While the application's modal box is up the clock takes no input, and
+  // its icon is part of it.
+  if (!IsWindowEnabled(Handle())) return;
   switch (mouseMessage) {
     case WM_LBUTTONUP:
       SetForegroundWindow(Handle());

@@ -13,7 +13,6 @@
 #include "settings/ClockSettings.h"
 #include "win/GdiCanvas.h"
 #include "win/SystemClock.h"
-#include "win/WindowsSession.h"
 #include "win/Form.h"
 #include "win/Handles.h"
 #include "win/PopupMenu.h"
@@ -28,7 +27,9 @@ constexpr UINT kTrayIconId = 1006;
 // one-second timer and the tray icon.
 class TMainForm : public TForm {
  public:
-  TMainForm();
+  // `session` ends the Windows session for the session commands and the
+  // alarms; it must outlive the window.
+  explicit TMainForm(SessionControl& session);
   ~TMainForm() override;
 
   // The full rebuild of the clock; also run directly by the refresh
@@ -80,7 +81,7 @@ class TMainForm : public TForm {
   GdiRenderTarget Layers;
   ClockRenderer Renderer;
   MainFormEvents Events{*this};
-  WindowsSession Session;
+  SessionControl& Session;
   CrtRandom Random;
   ClockTick Tick;
 
@@ -114,6 +115,8 @@ class TMainForm : public TForm {
   LRESULT HandleNcHitTest();
   void HandleTrayMessage(LPARAM mouseMessage);
   void ApplyZOrder();
+  // Brings a clock that no screen shows back onto the nearest one.
+  void KeepOnScreen();
   // First show: nothing to delete yet. Later shows replace both regions.
   void RebuildClock(TObject* Sender, bool firstShow);
 

@@ -8,22 +8,23 @@ constexpr double kOneSecond = 1.0 / 86400.0;
 
 enum AlarmEffect { kShake = 0, kStretch = 1 };
 
-// Session ending of an alarm. False when the user cancelled: the clock
-// then stands still for a while, so the same alarm cannot fire again.
+// Session ending of an alarm. False when the prompt was not answered with
+// OK: the clock then stands still for a while, so the same alarm cannot
+// fire again.
 bool EndSessionForAlarm(AlarmHost& host, SessionControl& session,
                         const ClockSettings& settings) {
   if (!settings.ExitWindows) return true;
   const std::optional<SessionEnding> ending = SessionEndingOf(settings.ExitPattern);
   if (!ending) return true;
   if (settings.ExitMessage) {
-    if (!host.AskOkCancel(SessionPrompt(*ending), kSessionPromptCaption)) {
+    if (!ConfirmSessionEnding(*ending, host)) {
       host.Pause(kCancelPauseMs);
       host.SetTimerEnabled(true);
       return false;
     }
     host.CloseMainWindow();
   }
-  session.EndSession(ExitWindowsFlags(*ending));
+  EndSession(*ending, host, session);
   return true;
 }
 

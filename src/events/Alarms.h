@@ -16,8 +16,6 @@ class AlarmHost : public SessionHost {
   // shows it. Returns an empty text when the window is shown, otherwise
   // the reason why the file could not be shown (no window is left open).
   virtual std::wstring OpenTextMessageWindow() = 0;
-  // Tells the user about a failure, in a modal message box.
-  virtual void ShowError(const std::wstring& text) = 0;
   // Lets the application handle all pending messages.
   virtual void ProcessMessages() = 0;
   // sndPlaySoundA(path, SND_ASYNC); an empty path is passed on as it is.
@@ -41,7 +39,7 @@ bool AlarmMatches(double alarmTime, double nowTime, const LocaleData& locale);
 // The last step of every tick: runs the sequence of each armed slot that
 // matches, in slot order. `fields.NowTime` is read when a slot's turn comes,
 // so a redraw during an earlier slot's effect moves it on. Returns false
-// when a sequence ended the tick early (Cancel at the session prompt, or an
+// when a sequence ended the tick early (no OK at the session prompt, or an
 // unreadable message file); the timer is enabled again in every case.
 bool CheckAlarms(AlarmHost& host, SessionControl& session, const ClockSettings& settings,
                  const LocaleData& locale, const TimeFields& fields);

@@ -31,8 +31,7 @@ std::wstring MainFormEvents::OpenTextMessageWindow() {
 }
 
 void MainFormEvents::ShowError(const std::wstring& text) {
-  MessageBoxW(Application->Handle(), text.c_str(), Application->Title().c_str(),
-              MB_OK | MB_ICONSTOP);
+  Application->MessageBox(text, Application->Title(), MB_OK | MB_ICONSTOP);
 }
 
 void MainFormEvents::ProcessMessages() { Application->ProcessMessages(); }
@@ -45,8 +44,8 @@ void MainFormEvents::Pause(unsigned milliseconds) { Sleep(milliseconds); }
 void MainFormEvents::ShakeWindow(int count) { form_.ShakeWindow(nullptr, count); }
 void MainFormEvents::StretchWindow(int count) { form_.StretchWindow(nullptr, count); }
 
-bool MainFormEvents::AskOkCancel(const std::wstring& text, const std::wstring& caption) {
-  return MessageBoxW(Application->Handle(), text.c_str(), caption.c_str(), MB_OKCANCEL) != IDCANCEL;
+int MainFormEvents::AskOkCancel(const std::wstring& text, const std::wstring& caption) {
+  return Application->MessageBox(text, caption, MB_OKCANCEL);
 }
 
 void MainFormEvents::CloseMainWindow() { form_.Close(); }

@@ -22,7 +22,6 @@ class MainFormEvents final : public TickHost, public EffectWindow {
   // Alarm sequence
   void SetTimerEnabled(bool enabled) override;
   std::wstring OpenTextMessageWindow() override;
-  void ShowError(const std::wstring& text) override;
   void ProcessMessages() override;
   void PlayWave(const std::string& ansiPath) override;
   void Pause(unsigned milliseconds) override;
@@ -30,8 +29,9 @@ class MainFormEvents final : public TickHost, public EffectWindow {
   void StretchWindow(int count) override;
 
   // Session commands
-  bool AskOkCancel(const std::wstring& text, const std::wstring& caption) override;
+  int AskOkCancel(const std::wstring& text, const std::wstring& caption) override;
   void CloseMainWindow() override;
+  void ShowError(const std::wstring& text) override;
 
   // Window effects
   int Top() const override;

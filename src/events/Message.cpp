@@ -3,6 +3,8 @@
 #include <windowsx.h>
 
 #include "base/DateTime.h"
+#include "win/AnsiText.h"
+#include "win/GdiCanvas.h"
 #include "win/Locale.h"
 #include "win/SystemClock.h"
 
@@ -17,18 +19,6 @@ constexpr int kClickPoints = 18;
 const SystemClock& MachineClock() {
   static const SystemClock clock;
   return clock;
-}
-
-// The window's font, italic, at a size in points for the context's resolution.
-FontHandle MessageFont(HDC dc, int points) {
-  const int height = -MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), 72);
-  return FontHandle(CreateFontW(height, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, kFontName));
-}
-
-void TextOutLine(HDC dc, int x, int y, const std::wstring& text) {
-  TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
 }
 
 }  // namespace
@@ -99,29 +89,25 @@ void TMessageForm::FormShow(TObject*) {
 
 void TMessageForm::BuildShape() {
   // The text is never painted: it only outlines the window, which shows its
-  // colour inside. The first line lies on a clear background, the second on
-  // an opaque one.
-  const WindowDc dc(Handle());
-  const FontHandle timeFont = MessageFont(dc.get(), kTimePoints);
-  const FontHandle clickFont = MessageFont(dc.get(), kClickPoints);
-  BeginPath(dc.get());
-  {
-    const DcSelection font(dc.get(), timeFont.get());
-    SetBkMode(dc.get(), TRANSPARENT);
-    TextOutLine(dc.get(), 1, 1, TimeText);
-    SIZE w{};
-    GetTextExtentPoint32W(dc.get(), L"W", 1, &w);
-    LineHeight = w.cy;
-  }
-  {
-    const DcSelection font(dc.get(), clickFont.get());
-    SetBkMode(dc.get(), OPAQUE);
-    TextOutLine(dc.get(), 1, LineHeight, kMessageClickLine);
-  }
-  EndPath(dc.get());
-  GdiHandle<HRGN> TextRgn(PathToRegion(dc.get()));
+  // colour inside. The first line is laid with a clear brush, so only its
+  // glyphs join the shape; the second with a solid one, so its whole text
+  // box does and the line shows as a band.
+  GdiRegions regions;
+  GdiPathCanvas canvas(Handle(), regions);
+  canvas.SetFontName(WideToAnsi(kFontName));
+  canvas.SetFontItalic(true);
+  canvas.BeginPath();
+  canvas.SetFontSize(kTimePoints);
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  canvas.TextOutAt(1, 1, TimeText);
+  LineHeight = canvas.TextHeight(L"W");
+  canvas.SetFontSize(kClickPoints);
+  canvas.SetBrushStyle(BrushStyle::Solid);
+  canvas.TextOutAt(1, LineHeight, kMessageClickLine);
+  canvas.EndPath();
+  const Region TextRgn = canvas.PathToRegion();
   // Handed over: the window system owns the region from here on.
-  SetWindowRgn(Handle(), TextRgn.release(), TRUE);
+  SetWindowRgn(Handle(), regions.HandOverToWindow(TextRgn), TRUE);
 }
 
 void TMessageForm::Timer1Timer(TObject*) {

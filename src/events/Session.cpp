@@ -31,8 +31,17 @@ uint32_t ExitWindowsFlags(SessionEnding ending) { return RowOf(ending).flags; }
 
 const wchar_t* SessionPrompt(SessionEnding ending) { return RowOf(ending).prompt; }
 
+bool ConfirmSessionEnding(SessionEnding ending, SessionHost& host) {
+  return host.AskOkCancel(SessionPrompt(ending), kSessionPromptCaption) == kAnswerOk;
+}
+
+void EndSession(SessionEnding ending, SessionHost& host, SessionControl& session) {
+  const std::wstring refusal = session.EndSession(ExitWindowsFlags(ending));
+  if (!refusal.empty()) host.ShowError(refusal);
+}
+
 void RunSessionCommand(SessionEnding ending, SessionHost& host, SessionControl& session) {
-  if (!host.AskOkCancel(SessionPrompt(ending), kSessionPromptCaption)) return;
+  if (!ConfirmSessionEnding(ending, host)) return;
   host.CloseMainWindow();
-  session.EndSession(ExitWindowsFlags(ending));
+  EndSession(ending, host, session);
 }

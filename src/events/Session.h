@@ -10,23 +10,33 @@
 enum class SessionEnding { Shutdown = 0, Reboot = 1, LogOff = 2 };
 
 // The one call that really ends the session. The program's implementation
-// calls ExitWindowsEx(flags, 1) and ignores the result; tests record it.
+// calls ExitWindowsEx(flags, 1); tests record it.
 class SessionControl {
  public:
   virtual ~SessionControl() = default;
-  virtual void EndSession(uint32_t exitWindowsFlags) = 0;
+  // Empty when Windows took the request, otherwise what to tell the user.
+  virtual std::wstring EndSession(uint32_t exitWindowsFlags) = 0;
 };
+
+// The answer of a message box that means OK (IDOK).
+inline constexpr int kAnswerOk = 1;
 
 // What the session commands need from the main window.
 class SessionHost {
  public:
   virtual ~SessionHost() = default;
   // The application's modal message box with OK and Cancel (MB_OKCANCEL,
-  // no icon). False only when the answer is Cancel.
-  virtual bool AskOkCancel(const std::wstring& text, const std::wstring& caption) = 0;
+  // no icon): the program's other windows take no input while it is up.
+  // Returns the box's answer: IDOK, IDCANCEL, or another value (0) when
+  // the box failed or a quit request ended it.
+  virtual int AskOkCancel(const std::wstring& text, const std::wstring& caption) = 0;
   // Closes the main window, which saves the settings and ends the program
   // once the current message has been handled.
   virtual void CloseMainWindow() = 0;
+  // Tells the user about a failure in the application's modal message box.
+  // The box stays until the user closes it, also when the program is
+  // already ending.
+  virtual void ShowError(const std::wstring& text) = 0;
 };
 
 inline constexpr wchar_t kSessionPromptCaption[] = L"Quorvel";
@@ -37,6 +47,15 @@ std::optional<SessionEnding> SessionEndingOf(int exitPattern);
 uint32_t ExitWindowsFlags(SessionEnding ending);  // EWX_SHUTDOWN, EWX_REBOOT, EWX_LOGOFF
 const wchar_t* SessionPrompt(SessionEnding ending);
 
-// LogOffClick, RebootClick and ExitWindowClick: always ask; on Cancel do
-// nothing, otherwise close the main window and then end the session.
+// Shows the prompt of the ending. Only an explicit OK ends a session:
+// Cancel, the close box, a failed box and a box that a quit request closed
+// all keep it.
+bool ConfirmSessionEnding(SessionEnding ending, SessionHost& host);
+
+// Asks Windows to end the session; a refusal is shown to the user.
+void EndSession(SessionEnding ending, SessionHost& host, SessionControl& session);
+
+// LogOffClick, RebootClick and ExitWindowClick: always ask; unless the
+// answer is OK do nothing, otherwise close the main window and then end
+// the session.
 void RunSessionCommand(SessionEnding ending, SessionHost& host, SessionControl& session);

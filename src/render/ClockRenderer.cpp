@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <limits>
 
 #include "base/DateTime.h"
 
@@ -18,6 +19,17 @@ constexpr double kNumeralRadius = 0.4;
 constexpr double kHalf = 0.5;
 constexpr double kAlarmSide = 0.01;
 constexpr double kShadowOffset = 0.005;
+
+// Settings that parse but that no clock can draw (a dot of 1e30 clock
+// sizes, a hand 100000 clocks long, a 100000-point font) must cost no more
+// than a normal rebuild: a shape's cost in paths and regions grows with its
+// extent, and without a bound one such rebuild would never end. So what the
+// drawing derives from the settings stays within a few clock sizes of the
+// clock: coordinates within kReachFactor times the clock size, font sizes
+// within kFontReachFactor times it (in points). Anything a clock can show
+// lies well inside, so every drawable setting draws exactly as given.
+constexpr int32_t kReachFactor = 4;
+constexpr int32_t kFontReachFactor = 2;
 
 // The two date lines: pattern, and the top's distance from the centre as a
 // fraction of the height.
@@ -70,6 +82,34 @@ ClockRenderer::KiteAngles ClockRenderer::HourKite(int hour, int minute) {
   return {static_cast<Ext>(5 * hour - 15) * AngleStep + minutePart,
           static_cast<Ext>(hour) * AngleStep * 5 + minutePart,
           static_cast<Ext>(5 * hour - 30) * AngleStep + minutePart};
+}
+
+// ---- Bounds
+
+namespace {
+
+int32_t TimesClockSize(int32_t factor, int32_t width, int32_t height) {
+  const int64_t reach = int64_t{factor} * std::max({width, height, 0});
+  return static_cast<int32_t>(std::min<int64_t>(reach, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+int32_t ClockRenderer::Reach() const {
+  return TimesClockSize(kReachFactor, ClockWidth, ClockHeight);
+}
+
+int32_t ClockRenderer::FontReach() const {
+  return TimesClockSize(kFontReachFactor, ClockWidth, ClockHeight);
+}
+
+int32_t ClockRenderer::Pixel(Ext value) const {
+  return std::clamp(Trunc(value), -Reach(), Reach());
+}
+
+int ClockRenderer::FontPoints(int size, int divisor) const {
+  const int64_t points = static_cast<int64_t>(size) * ClockWidth / divisor;
+  return static_cast<int>(std::clamp<int64_t>(points, -FontReach(), FontReach()));
 }
 
 // ---- Regions and paths
@@ -132,7 +172,7 @@ void ClockRenderer::DrawDate() {
   Canvas& face = target_.FaceBitmap();
   PathCanvas& path = target_.WindowCanvas();
   const Color color = settings_.DateFontColor;
-  const int points = settings_.DateFontSize * ClockWidth / 130;
+  const int points = FontPoints(settings_.DateFontSize, 130);
   for (Canvas* canvas : {static_cast<Canvas*>(&path), static_cast<Canvas*>(&face)}) {
     canvas->SetFontName(settings_.DateFontName);
     canvas->SetFontSize(points);
@@ -152,8 +192,8 @@ void ClockRenderer::DrawDate() {
   for (const DateLine& line : kDateLines) {
     path.BeginPath();
     const std::wstring text = FormatDateTime(line.pattern, now, locale_);
-    const int x = cx - path.TextWidth(text) / 2;
-    const int y = Trunc(cx + Ext{line.top} * ClockHeight);
+    const int x = Pixel(cx - path.TextWidth(text) / 2);
+    const int y = Pixel(cx + Ext{line.top} * ClockHeight);
     path.TextOutAt(x, y, text);
     face.TextOutAt(x, y, text);
     Unite(FaceRgn, TakePath());
@@ -168,7 +208,7 @@ void ClockRenderer::DrawNumerals() {
   face.SetFontName(settings_.TimeFontName);
   face.SetBrushStyle(BrushStyle::Solid);
   path.SetBrushStyle(BrushStyle::Clear);
-  const int points = settings_.TimeFontSize * ClockWidth / 80;
+  const int points = FontPoints(settings_.TimeFontSize, 80);
   path.SetFontSize(points);
   face.SetFontSize(points);
 
@@ -191,8 +231,8 @@ void ClockRenderer::PlaceNumeral(Canvas& canvas, Ext angle, const std::wstring& 
   const int cx = Centre();
   const int halfHeight = canvas.TextHeight(text) / 2;
   const int halfWidth = canvas.TextWidth(text) / 2;
-  const int y = Trunc(SinOf(angle) * NumeralRadius - halfHeight + cx);
-  const int x = Trunc(CosOf(angle) * NumeralRadius - halfWidth + cx);
+  const int y = Pixel(SinOf(angle) * NumeralRadius - halfHeight + cx);
+  const int x = Pixel(CosOf(angle) * NumeralRadius - halfWidth + cx);
   canvas.TextOutAt(x, y, text);
 }
 
@@ -226,10 +266,10 @@ void ClockRenderer::DrawAlarmMarkers() {
 }
 
 void ClockRenderer::SetSquare(float half, int offset) {
-  const int left = Trunc(Ext{DotX} - half + offset);
-  const int right = Trunc(Ext{DotX} + half + offset);
-  const int top = Trunc(Ext{DotY} - half + offset);
-  const int bottom = Trunc(Ext{DotY} + half + offset);
+  const int left = Pixel(Ext{DotX} - half + offset);
+  const int right = Pixel(Ext{DotX} + half + offset);
+  const int top = Pixel(Ext{DotY} - half + offset);
+  const int bottom = Pixel(Ext{DotY} + half + offset);
   ShapePts[0] = {left, top};
   ShapePts[1] = {right, top};
   ShapePts[2] = {right, bottom};
@@ -317,19 +357,19 @@ void ClockRenderer::DrawHand(const Hand& hand) {
   layer.SetBrushColor(settings_.KageColor);
   layer.SetBrushStyle(BrushStyle::Solid);
   ShapePts[0] = {
-      Trunc(CosOf(hand.angle) * (static_cast<Ext>(-w) * hand.length) * hand.tailPercent * Percent - ex + cx),
-      Trunc(SinOf(hand.angle) * (static_cast<Ext>(-h) * hand.length) * hand.tailPercent * Percent - ey + cx)};
-  ShapePts[1] = {Trunc(CosOf(hand.side1) * sideX - ex + cx), Trunc(SinOf(hand.side1) * sideY - ey + cx)};
-  ShapePts[2] = {Trunc(CosOf(hand.angle) * (static_cast<Ext>(w) * hand.length) - ex + cx),
-                 Trunc(SinOf(hand.angle) * (static_cast<Ext>(h) * hand.length) - ey + cx)};
-  ShapePts[3] = {Trunc(CosOf(hand.side3) * sideX - ex + cx), Trunc(SinOf(hand.side3) * sideY - ey + cx)};
+      Pixel(CosOf(hand.angle) * (static_cast<Ext>(-w) * hand.length) * hand.tailPercent * Percent - ex + cx),
+      Pixel(SinOf(hand.angle) * (static_cast<Ext>(-h) * hand.length) * hand.tailPercent * Percent - ey + cx)};
+  ShapePts[1] = {Pixel(CosOf(hand.side1) * sideX - ex + cx), Pixel(SinOf(hand.side1) * sideY - ey + cx)};
+  ShapePts[2] = {Pixel(CosOf(hand.angle) * (static_cast<Ext>(w) * hand.length) - ex + cx),
+                 Pixel(SinOf(hand.angle) * (static_cast<Ext>(h) * hand.length) - ey + cx)};
+  ShapePts[3] = {Pixel(CosOf(hand.side3) * sideX - ex + cx), Pixel(SinOf(hand.side3) * sideY - ey + cx)};
   path.Polyline(ShapePts);
   const Region shadow = TakePath();
   layer.Polygon(ShapePts);
   Unite(HandsRgn, shadow);
 
   path.BeginPath();
-  for (Point& p : ShapePts) p = {Trunc(p.x + ex), Trunc(p.y + ey)};
+  for (Point& p : ShapePts) p = {Pixel(p.x + ex), Pixel(p.y + ey)};
   path.Polyline(ShapePts);
   Unite(HandsRgn, TakePath());
 

@@ -114,6 +114,13 @@ class ClockRenderer {
   void RebuildHandsAndShow(bool deleteOldHands);
 
   int Centre() const { return ClockWidth / 2; }
+  // A pixel coordinate, by truncation, kept within Reach() of the origin.
+  int32_t Pixel(Ext value) const;
+  // Points of a font that scales with the clock width: `size` x width /
+  // `divisor`, kept within FontReach() either way.
+  int FontPoints(int size, int divisor) const;
+  int32_t Reach() const;
+  int32_t FontReach() const;
 
   const ClockSettings& settings_;
   TimeFields& time_;

@@ -8,6 +8,7 @@
 #include "win/Application.h"
 #include "win/Files.h"
 #include "win/IniFile.h"
+#include "win/Screens.h"
 
 void TMainForm::LoadSettings() {
   const std::wstring fileName = SettingsFileName();
@@ -26,8 +27,10 @@ void TMainForm::LoadSettings() {
   ReadClockSettings(ini ? ini->Document() : noFile, ClockSettings, placement, {Locale, Clock, ansi});
   SetTop(placement.Top);
   SetLeft(placement.Left);
-  SetClientWidth(placement.ClientWidth);
-  SetClientHeight(placement.ClientHeight);
+  // No window larger than the screens can show: a size read from a
+  // damaged file would cost memory and time and show nothing more.
+  SetClientWidth(ShowableClientSize(placement.ClientWidth, VirtualScreenWidth()));
+  SetClientHeight(ShowableClientSize(placement.ClientHeight, VirtualScreenHeight()));
 }
 
 void TMainForm::SaveSettings() {

@@ -11,8 +11,39 @@
 TApplication* Application = nullptr;
 
 namespace {
+
 const wchar_t kApplicationClass[] = L"QuorvelApplication";
-}
+
+// The thread's enabled top-level windows other than `except`, disabled
+// until the object goes; windows gone meanwhile are skipped.
+class DisabledWindows {
+ public:
+  explicit DisabledWindows(HWND except) : except_(except) {
+    EnumThreadWindows(GetCurrentThreadId(), &DisabledWindows::Take, reinterpret_cast<LPARAM>(this));
+  }
+  ~DisabledWindows() {
+    for (HWND window : windows_) {
+      if (IsWindow(window)) EnableWindow(window, TRUE);
+    }
+  }
+  DisabledWindows(const DisabledWindows&) = delete;
+  DisabledWindows& operator=(const DisabledWindows&) = delete;
+
+ private:
+  static BOOL CALLBACK Take(HWND window, LPARAM self) {
+    auto* list = reinterpret_cast<DisabledWindows*>(self);
+    if (window != list->except_ && IsWindowEnabled(window)) {
+      EnableWindow(window, FALSE);
+      list->windows_.push_back(window);
+    }
+    return TRUE;
+  }
+
+  HWND except_;
+  std::vector<HWND> windows_;
+};
+
+}  // namespace
 
 TApplication::TApplication() { Application = this; }
 
@@ -105,6 +136,30 @@ void TApplication::Terminate() {
 
 void TApplication::SetHintPause(int ms) { hintPause_ = ms; }
 
+int TApplication::MessageBox(const std::wstring& text, const std::wstring& caption, UINT flags) {
+  // A waiting quit would close the box before anyone could read it.
+  MSG quit;
+  const bool quitWaiting = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  int answer = 0;
+  {
+    // The box disables its owner itself and enables it again before it
+    // goes, so that the owner, not some other program, is activated then.
+    const DisabledWindows others(handle_);
+    answer = ::MessageBoxW(handle_, text.c_str(), caption.c_str(), flags);
+  }
+  // A quit request ends the box's loop, and the box then answers IDOK as
+  // if the user had chosen it: that answer is nobody's.
+  MSG later;
+  const bool quitMeanwhile = PeekMessageW(&later, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  if (quitMeanwhile) {
+    answer = 0;
+    quit = later;
+  }
+  // The quit goes on to the message loop.
+  if (quitWaiting || quitMeanwhile) PostQuitMessage(static_cast<int>(quit.wParam));
+  return answer;
+}
+
 void TApplication::ShowException(const std::exception& e) {
   std::wstring text = AnsiToWide(e.what());
   if (text.empty() || text.back() != L'.') text += L'.';
@@ -112,7 +167,7 @@ void TApplication::ShowException(const std::exception& e) {
 }
 
 void TApplication::ShowError(const std::wstring& text) {
-  MessageBoxW(handle_, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+  MessageBox(text, title_, MB_OK | MB_ICONSTOP);
 }
 
 void TApplication::DestroyMainForm() {
@@ -132,5 +187,5 @@ LRESULT CALLBACK TApplication::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LP
 }
 
 void ShowMessage(const std::wstring& text) {
-  MessageBoxW(Application->Handle(), text.c_str(), Application->Title().c_str(), MB_OK);
+  Application->MessageBox(text, Application->Title(), MB_OK);
 }

@@ -23,13 +23,13 @@ class TApplication {
   void SetTitle(const std::wstring& title);
   const std::wstring& Title() const { return title_; }
 
-  // Creates the form, stores it in `global` before the form's creation
+  // Creates the form from `args`, stores it in `global` before the form's creation
   // handler runs, shows it when the form wants to be visible. The first
   // form created this way is the main form: closing it ends the program,
   // and so does a main form whose window cannot be made.
-  template <class T>
-  void CreateForm(T*& global) {
-    T* form = new T();
+  template <class T, class... Args>
+  void CreateForm(T*& global, Args&... args) {
+    T* form = new T(args...);
     global = form;
     Adopt(form);
   }
@@ -42,6 +42,14 @@ class TApplication {
   // Milliseconds the pointer must rest before a hint shows.
   void SetHintPause(int ms);
   int HintPause() const { return hintPause_; }
+
+  // The application's modal message box, owned by the application window:
+  // while it is up every other window of the program is disabled, so the
+  // clock can be neither dragged nor asked for its menu; they are enabled
+  // again after. A quit request already waiting when the box opens waits
+  // until the user has closed it; one made while it is up ends it at once,
+  // and the answer is then 0.
+  int MessageBox(const std::wstring& text, const std::wstring& caption, UINT flags);
 
   // The standard error dialog for an exception that escaped a handler.
   void ShowException(const std::exception& e);

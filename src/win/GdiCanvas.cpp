@@ -34,14 +34,17 @@ void GdiCanvas::Detach() {
   dc_ = nullptr;
 }
 
-HGDIOBJ GdiCanvas::FontFor(const std::string& name, int size) {
-  const auto used = [&](const MadeFont& f) { return f.font && f.name == name && f.size == size; };
+HGDIOBJ GdiCanvas::FontFor(const std::string& name, int size, bool italic) {
+  const auto used = [&](const MadeFont& f) {
+    return f.font && f.name == name && f.size == size && f.italic == italic;
+  };
   if (!used(fonts_[0])) {
     std::swap(fonts_[0], fonts_[1]);
     if (!used(fonts_[0])) {
       LOGFONTW lf{};
       // Height 0 leaves the size to the font mapper.
       lf.lfHeight = -MulDiv(size, GetDeviceCaps(dc_, LOGPIXELSY), 72);
+      lf.lfItalic = italic;
       lf.lfCharSet = SHIFTJIS_CHARSET;
       // The settings hold font names in the ANSI code page.
       const std::wstring face = AnsiToWide(name);
@@ -50,7 +53,7 @@ HGDIOBJ GdiCanvas::FontFor(const std::string& name, int size) {
       // Selected before the font it replaces goes, so the DC never holds a
       // deleted font.
       Select(font.get());
-      fonts_[0] = {name, size, std::move(font)};
+      fonts_[0] = {name, size, italic, std::move(font)};
       ++objectsMade_;
     }
   }
@@ -77,7 +80,7 @@ void GdiCanvas::Realize() {
     SetBkColor(dc_, brushColor_);
     SetBkMode(dc_, OPAQUE);
   }
-  Select(FontFor(fontName_, fontSize_));
+  Select(FontFor(fontName_, fontSize_, fontItalic_));
   SetTextColor(dc_, fontColor_);
 }
 

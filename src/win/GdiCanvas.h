@@ -26,6 +26,8 @@ class GdiCanvas : public virtual Canvas {
   void SetFontName(const std::string& name) override { fontName_ = name; }
   void SetFontSize(int points) override { fontSize_ = points; }
   void SetFontColor(Color color) override { fontColor_ = color; }
+  // The clock draws upright text only; the chime's message is italic.
+  void SetFontItalic(bool italic) { fontItalic_ = italic; }
 
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
@@ -53,12 +55,13 @@ class GdiCanvas : public virtual Canvas {
   struct MadeFont {
     std::string name;
     int size = 0;
+    bool italic = false;
     FontHandle font;
   };
 
   void Realize();
   void Select(HGDIOBJ font);
-  HGDIOBJ FontFor(const std::string& name, int size);
+  HGDIOBJ FontFor(const std::string& name, int size, bool italic);
   SIZE Extent(const std::wstring& text);
 
   HDC dc_ = nullptr;
@@ -72,6 +75,7 @@ class GdiCanvas : public virtual Canvas {
   BrushStyle brushStyle_ = BrushStyle::Solid;
   std::string fontName_;
   int fontSize_ = 0;
+  bool fontItalic_ = false;
   Color fontColor_ = 0x000000;
 
   // The most recently used font first.

@@ -25,11 +25,8 @@ bool EnableShutdownPrivilege() {
 
 }  // namespace
 
-void WindowsSession::EndSession(uint32_t exitWindowsFlags) {
-  bool privileged = EnableShutdownPrivilege();
-  if (ExitWindowsEx(exitWindowsFlags, 1)) return;
-  // The clock has already closed; say why nothing else happens.
-  const wchar_t* text = privileged ? L"Windowsを終了できませんでした。"
-                                   : L"Windowsを終了する権限がありません。";
-  MessageBoxW(nullptr, text, L"Quorvel", MB_OK | MB_ICONSTOP);
+std::wstring WindowsSession::EndSession(uint32_t exitWindowsFlags) {
+  const bool privileged = EnableShutdownPrivilege();
+  if (ExitWindowsEx(exitWindowsFlags, 1)) return {};
+  return privileged ? L"Windowsを終了できませんでした。" : L"Windowsを終了する権限がありません。";
 }

@@ -4,5 +4,5 @@
 // Ends the Windows session for real: shut down, restart or log off.
 class WindowsSession final : public SessionControl {
  public:
-  void EndSession(uint32_t exitWindowsFlags) override;
+  std::wstring EndSession(uint32_t exitWindowsFlags) override;
 };

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/DateTime.h"
 #include "native/support/EventsFakes.h"
 
@@ -119,17 +121,46 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"ExitWindowsClear", false, 0, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AlarmTest, CancelAtThePromptEndsTheTick) {
+// Answers of a message box that are not OK: Cancel and the close box
+// (IDCANCEL), a box that failed or that a quit request ended (0), and any
+// other value.
+constexpr int kNotOk[] = {2, 0, -1, 3, 7};
+
+TEST_F(AlarmTest, EveryAnswerButOkIsACancelThatEndsTheTick) {
   Arm(0, EventsTime(7, 0, 0));
   Arm(1, EventsTime(7, 0, 0));
   settings.ExitWindows = settings.ExitMessage = settings.TextMessage = true;
   settings.ExitPattern = 0;
   settings.AlarmAction = 0;
-  host.answerOk = false;
+  for (int answer : kNotOk) {
+    SCOPED_TRACE(answer);
+    host.calls.clear();
+    host.answer = answer;
 
-  EXPECT_FALSE(CheckAt(EventsTime(7, 0, 0)));
+    EXPECT_FALSE(CheckAt(EventsTime(7, 0, 0)));
 
-  EXPECT_THAT(host.calls, ElementsAre(L"timer off", kShutdownPrompt, L"pause 3000", L"timer on"));
+    EXPECT_THAT(host.calls, ElementsAre(L"timer off", kShutdownPrompt, L"pause 3000", L"timer on"));
+  }
+}
+
+TEST_F(AlarmTest, ARefusedSessionEndingIsShownAndTheSequenceGoesOn) {
+  Arm(0, EventsTime(7, 0, 0));
+  settings.ExitWindows = true;
+  settings.ExitPattern = 1;
+  host.sessionRefusal = L"refused";
+  for (bool ask : {true, false}) {
+    SCOPED_TRACE(ask);
+    host.calls.clear();
+    settings.ExitMessage = ask;
+
+    EXPECT_TRUE(CheckAt(EventsTime(7, 0, 0)));
+
+    const std::vector<std::wstring> tail = {L"end session 2", L"error refused",
+                                            L"process messages", L"wave slot1.wav",
+                                            L"pause 1000", L"timer on"};
+    ASSERT_GE(host.calls.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), host.calls.end() - tail.size()));
+  }
 }
 
 struct ActionCase {
@@ -262,7 +293,7 @@ struct CommandCase {
   const wchar_t* endSession;
 };
 
-TEST(SessionCommandTest, AsksThenClosesAndEndsTheSession) {
+TEST(SessionCommandTest, OnlyOkClosesAndEndsTheSession) {
   const CommandCase cases[] = {
       {SessionEnding::LogOff, L"ask Windowsをログオフしますか？ / Quorvel", L"end session 0"},
       {SessionEnding::Reboot, L"ask Windowsを再起動しますか？ / Quorvel", L"end session 2"},
@@ -273,10 +304,19 @@ TEST(SessionCommandTest, AsksThenClosesAndEndsTheSession) {
     RunSessionCommand(c.ending, ok, ok);
     EXPECT_THAT(ok.calls, ElementsAre(c.prompt, L"close", c.endSession));
 
-    EventsRecorder cancel;
-    cancel.answerOk = false;
-    RunSessionCommand(c.ending, cancel, cancel);
-    EXPECT_THAT(cancel.calls, ElementsAre(c.prompt));
+    for (int answer : kNotOk) {
+      EventsRecorder other;
+      other.answer = answer;
+      RunSessionCommand(c.ending, other, other);
+      EXPECT_THAT(other.calls, ElementsAre(c.prompt)) << "answer " << answer;
+    }
+
+    // The clock is closed already; the user must still learn why Windows
+    // goes on.
+    EventsRecorder refused;
+    refused.sessionRefusal = L"refused";
+    RunSessionCommand(c.ending, refused, refused);
+    EXPECT_THAT(refused.calls, ElementsAre(c.prompt, L"close", c.endSession, L"error refused"));
   }
 }
 

@@ -194,7 +194,8 @@ TEST_F(MessageWindowTest, OpensCentredOnTopAndShapedByTheMomentItOpened) {
     EXPECT_GE(box.left, 0);
     EXPECT_GE(box.top, 0);
     EXPECT_LE(box.right, 580);
-    EXPECT_LE(box.bottom, 116);
+    // The click line's text box may run past the bottom edge, unseen.
+    EXPECT_LE(box.bottom, MessageForm->LineHeight + 30);
     EXPECT_GT(MessageForm->LineHeight, 50);
     EXPECT_TRUE(RegionMeetsBand(rgn, 0, MessageForm->LineHeight));
     EXPECT_TRUE(RegionMeetsBand(rgn, MessageForm->LineHeight, 116));
@@ -218,6 +219,56 @@ TEST_F(MessageWindowTest, OpensCentredOnTopAndShapedByTheMomentItOpened) {
     Pump(100);
   }
   DeleteObject(previous);
+}
+
+// The first line joins the shape as its glyphs only; the second, laid with
+// a solid brush, as its whole text box: a band with no gap between letters.
+TEST_F(MessageWindowTest, TheClickLineIsABandAndTheMomentItsGlyphsOnly) {
+  const HWND w = Open(EncodeDate(2026, 12, 15) + EncodeTime(16, 20, 0, 0));
+  HRGN rgn = RegionOf(w);
+  ASSERT_NE(nullptr, rgn);
+  const int lineHeight = MessageForm->LineHeight;
+
+  // The part of the shape below the first line is one rectangle, wide
+  // enough for the 40 letters.
+  HRGN band = CreateRectRgn(0, lineHeight, 580, 116);
+  CombineRgn(band, band, rgn, RGN_AND);
+  RECT box{};
+  EXPECT_EQ(SIMPLEREGION, GetRgnBox(band, &box)) << "the click line has gaps";
+  EXPECT_EQ(lineHeight, box.top);
+  EXPECT_GT(box.right - box.left, 400);
+  EXPECT_GE(box.bottom - box.top, 18);
+  // Between the letters of "Click Me!!" at mid-height: the blank after
+  // "Click" and the gap between the two "!".
+  const int middle = (box.top + box.bottom) / 2;
+  int inside = 0;
+  for (int x = box.left; x < box.right; ++x) inside += PtInRegion(rgn, x, middle) ? 1 : 0;
+  EXPECT_EQ(box.right - box.left, inside);
+  DeleteObject(band);
+
+  // Across the middle of the first line the shape alternates with the
+  // desktop between the glyphs.
+  RECT top{};
+  HRGN line = CreateRectRgn(0, 0, 580, lineHeight);
+  CombineRgn(line, line, rgn, RGN_AND);
+  GetRgnBox(line, &top);
+  DeleteObject(line);
+  const int y = (top.top + top.bottom) / 2;
+  int changes = 0;
+  bool was = false;
+  for (int x = top.left; x < top.right; ++x) {
+    const bool in = PtInRegion(rgn, x, y);
+    if (in && !was) ++changes;
+    was = in;
+  }
+  EXPECT_GE(changes, 5) << "the moment's line is not glyphs alone";
+  int gapX = -1;
+  for (int x = top.left; x < top.right && gapX < 0; ++x) {
+    if (!PtInRegion(rgn, x, y) && PtInRegion(rgn, x - 1, y)) gapX = x;
+  }
+  ASSERT_GE(gapX, 0);
+  EXPECT_FALSE(PtInRegion(rgn, gapX, y)) << "a point between glyphs of the first line";
+  DeleteObject(rgn);
 }
 
 TEST_F(MessageWindowTest, FlashesAndClosesAtThe151stStep) {

@@ -12,15 +12,16 @@ std::vector<std::wstring> EventsRecorder::Only(const std::wstring& prefix) const
   return found;
 }
 
-bool EventsRecorder::AskOkCancel(const std::wstring& text, const std::wstring& caption) {
+int EventsRecorder::AskOkCancel(const std::wstring& text, const std::wstring& caption) {
   calls.push_back(L"ask " + text + L" / " + caption);
-  return answerOk;
+  return answer;
 }
 
 void EventsRecorder::CloseMainWindow() { calls.push_back(L"close"); }
 
-void EventsRecorder::EndSession(uint32_t exitWindowsFlags) {
+std::wstring EventsRecorder::EndSession(uint32_t exitWindowsFlags) {
   calls.push_back(L"end session " + std::to_wstring(exitWindowsFlags));
+  return sessionRefusal;
 }
 
 void EventsRecorder::SetTimerEnabled(bool enabled) {

@@ -25,16 +25,17 @@ class EventsRecorder : public TickHost, public SessionControl {
  public:
   std::vector<std::wstring> calls;
   bool messageShowing = false;
-  bool answerOk = true;             // the answer to every prompt
+  int answer = kAnswerOk;           // the answer of every prompt
+  std::wstring sessionRefusal;      // what ending the session returns
   std::wstring textWindowError;     // what opening a text window returns
   std::function<void()> onStretch;  // what the stretch's redraws change
 
   // The calls whose text starts with `prefix`.
   std::vector<std::wstring> Only(const std::wstring& prefix) const;
 
-  bool AskOkCancel(const std::wstring& text, const std::wstring& caption) override;
+  int AskOkCancel(const std::wstring& text, const std::wstring& caption) override;
   void CloseMainWindow() override;
-  void EndSession(uint32_t exitWindowsFlags) override;
+  std::wstring EndSession(uint32_t exitWindowsFlags) override;
   void SetTimerEnabled(bool enabled) override;
   std::wstring OpenTextMessageWindow() override;
   void ShowError(const std::wstring& text) override;

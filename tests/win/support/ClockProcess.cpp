@@ -25,6 +25,32 @@ BOOL CALLBACK FindClockWindow(HWND hwnd, LPARAM lp) {
   return TRUE;
 }
 
+// The application window of process `pid`: it carries the taskbar button
+// until the first show of the clock hides it.
+struct AppWindowSearch {
+  DWORD pid;
+  HWND found;
+};
+
+BOOL CALLBACK FindAppWindow(HWND hwnd, LPARAM lp) {
+  auto* d = reinterpret_cast<AppWindowSearch*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  if (pid == d->pid && std::wstring(name) == L"QuorvelApplication") {
+    d->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool FirstShowBegun(DWORD pid) {
+  AppWindowSearch d{pid, nullptr};
+  EnumWindows(FindAppWindow, reinterpret_cast<LPARAM>(&d));
+  return d.found && !IsWindowVisible(d.found);
+}
+
 }  // namespace
 
 std::wstring TestExeDir() {
@@ -41,11 +67,13 @@ COLORREF ScreenPixel(int x, int y) {
   return c;
 }
 
-ClockProcess::ClockProcess(const std::wstring& name) {
+ClockProcess::ClockProcess(const std::wstring& name, const std::wstring& program) {
   folder_ = TestExeDir() + L"\\run-" + name;
   CreateDirectoryW(folder_.c_str(), nullptr);
-  DeleteFileW(IniPath().c_str());
-  std::wstring exe = TestExeDir() + L"\\..\\quorvel.exe";
+  for (const wchar_t* file : {L"\\quorvel.ini", L"\\session.log", L"\\session-refused"}) {
+    DeleteFileW((folder_ + file).c_str());
+  }
+  std::wstring exe = TestExeDir() + L"\\..\\" + program;
   CopyFileW(exe.c_str(), (folder_ + L"\\quorvel.exe").c_str(), FALSE);
 }
 
@@ -82,18 +110,37 @@ HWND ClockProcess::Start(DWORD timeoutMs) {
                       folder_.c_str(), &si, &pi_)) {
     return nullptr;
   }
-  // Idle means the first show is over and the message loop runs.
+  const DWORD start = GetTickCount();
   WaitForInputIdle(pi_.hProcess, timeoutMs);
-  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+  for (;;) {
     FindData d{pi_.dwProcessId, nullptr};
     EnumWindows(FindClockWindow, reinterpret_cast<LPARAM>(&d));
     if (d.found) {
       window_ = d.found;
-      return window_;
+      break;
     }
+    if (GetTickCount() - start >= timeoutMs) return nullptr;
     Sleep(100);
   }
-  return nullptr;
+  // The window exists from before the splash. The first show hides the
+  // application window, then draws the clock; the loop runs after it.
+  while (!FirstShowBegun(pi_.dwProcessId)) {
+    if (GetTickCount() - start >= timeoutMs) return nullptr;
+    Sleep(50);
+  }
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result)) return nullptr;
+  return window_;
+}
+
+bool ClockProcess::WaitShown(DWORD timeoutMs) const {
+  const DWORD start = GetTickCount();
+  while (!IsWindowVisible(window_)) {
+    if (GetTickCount() - start >= timeoutMs) return false;
+    Sleep(50);
+  }
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result) != 0;
 }
 
 bool ClockProcess::Running() const {

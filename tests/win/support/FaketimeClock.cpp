@@ -86,7 +86,10 @@ bool HasRegion(HWND w) {
 
 }  // namespace
 
-FaketimeClock::FaketimeClock(const std::wstring& name) : files_(name) { DeleteMessageFile(); }
+FaketimeClock::FaketimeClock(const std::wstring& name, const std::wstring& program)
+    : files_(name, program) {
+  DeleteMessageFile();
+}
 
 FaketimeClock::~FaketimeClock() {
   if (Running()) {

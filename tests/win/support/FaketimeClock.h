@@ -12,8 +12,8 @@
 class FaketimeClock {
  public:
   // Makes a fresh folder named `name` beside the test executable and copies
-  // quorvel.exe into it.
-  explicit FaketimeClock(const std::wstring& name);
+  // `program` into it as quorvel.exe (see ClockProcess).
+  explicit FaketimeClock(const std::wstring& name, const std::wstring& program = kRealProgram);
   // Ends the clock if it still runs: only the process this object started.
   ~FaketimeClock();
   FaketimeClock(const FaketimeClock&) = delete;
@@ -21,6 +21,7 @@ class FaketimeClock {
 
   void WriteIni(const std::string& bytes) const { files_.WriteIni(bytes); }
   std::string ReadIni() const { return files_.ReadIni(); }
+  const ClockProcess& Files() const { return files_; }
   // "Message.txt" beside the program, written byte for byte.
   void WriteMessageFile(const std::string& bytes) const;
   void DeleteMessageFile() const;
