@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "base/DateTime.h"
+#include "win/FontCache.h"
 #include "win/Locale.h"
 #include "win/SystemClock.h"
 
@@ -19,10 +20,10 @@ const SystemClock& MachineClock() {
   return clock;
 }
 
-// The window's font, italic, at a size in points for the context's resolution.
-FontHandle MessageFont(HDC dc, int points) {
-  const int height = -MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), 72);
-  return FontHandle(CreateFontW(height, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, SHIFTJIS_CHARSET,
+// The window's font, italic, at a size in points (the same pixels on every
+// screen: the window is a picture of fixed size).
+FontHandle MessageFont(int points) {
+  return FontHandle(CreateFontW(PointsToFontHeight(points), 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, SHIFTJIS_CHARSET,
                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 DEFAULT_PITCH | FF_DONTCARE, kFontName));
 }
@@ -102,8 +103,8 @@ void TMessageForm::BuildShape() {
   // colour inside. The first line lies on a clear background, the second on
   // an opaque one.
   const WindowDc dc(Handle());
-  const FontHandle timeFont = MessageFont(dc.get(), kTimePoints);
-  const FontHandle clickFont = MessageFont(dc.get(), kClickPoints);
+  const FontHandle timeFont = MessageFont(kTimePoints);
+  const FontHandle clickFont = MessageFont(kClickPoints);
   BeginPath(dc.get());
   {
     const DcSelection font(dc.get(), timeFont.get());
