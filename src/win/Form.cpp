@@ -8,6 +8,7 @@
 
 #include "win/Application.h"
 #include "win/Controls.h"
+#include "win/Handles.h"
 #include "win/PopupMenu.h"
 
 namespace {
@@ -42,9 +43,8 @@ RECT WindowRectFor(DWORD style, DWORD exStyle, int left, int top, int clientWidt
 
 // The screen's DPI as the screen's device context gives it.
 int ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
-  if (screen) ReleaseDC(nullptr, screen);
+  const WindowDc screen(nullptr);
+  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
   return dpi > 0 ? dpi : kDesignDpi;
 }
 
