@@ -70,19 +70,27 @@ void TGlyphButton::CreateButton(HWND parent, const Bounds& bounds, const std::ws
 }
 
 void TGlyphButton::LoadGlyph() {
-  if (glyphName_.empty()) {
-    glyph_.reset();
-    return;
-  }
-  const auto load = [&](int width, int height) {
-    return static_cast<HBITMAP>(LoadImageW(Application->Instance(), glyphName_.c_str(),
-                                           IMAGE_BITMAP, width, height, LR_DEFAULTCOLOR));
-  };
-  glyph_.reset(load(0, 0));
+  glyph_.reset(glyphName_.empty()
+                   ? nullptr
+                   : static_cast<HBITMAP>(LoadImageW(Application->Instance(), glyphName_.c_str(),
+                                                     IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
   const SIZE size = glyph_ ? BitmapSize(glyph_.get()) : SIZE{0, 0};
-  // The stretch copies pixels (nearest neighbour): the transparent olive
-  // stays pure.
-  if (size.cx > 0 && Scaled(size.cx) != size.cx) glyph_.reset(load(Scaled(size.cx), Scaled(size.cy)));
+  const SIZE scaled{Scaled(size.cx), Scaled(size.cy)};
+  if (size.cx <= 0 || scaled.cx == size.cx) return;
+  // Nearest neighbour: every pixel keeps its colour, so the transparent
+  // olive stays pure.
+  const WindowDc screen(nullptr);
+  GdiHandle<HBITMAP> stretched(CreateCompatibleBitmap(screen.get(), scaled.cx, scaled.cy));
+  {
+    const MemoryDcHandle source(CreateCompatibleDC(screen.get()));
+    const MemoryDcHandle target(CreateCompatibleDC(screen.get()));
+    const DcSelection from(source.get(), glyph_.get());
+    const DcSelection to(target.get(), stretched.get());
+    SetStretchBltMode(target.get(), COLORONCOLOR);
+    StretchBlt(target.get(), 0, 0, scaled.cx, scaled.cy, source.get(), 0, 0, size.cx, size.cy,
+               SRCCOPY);
+  }
+  glyph_ = std::move(stretched);
 }
 
 void TGlyphButton::Rescale() {
