@@ -106,7 +106,7 @@ Seen RunClock(const std::wstring& name) {
     if (!window) continue;
     // A chime strikes only on a tick that reads second 0: now and then a
     // start misses it and is tried again.
-    HWND message = WaitForFormOf(clock.ProcessId(), L"", (kLeadSeconds + 5) * 1000);
+    HWND message = WaitForFormOf(clock.ProcessId(), L"MessageForm", (kLeadSeconds + 5) * 1000);
     if (!message) {
       clock.Close();
       continue;
