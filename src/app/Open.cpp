@@ -32,6 +32,7 @@ void TOpenForm::CreateParams(FormParams& params) {
   params.clientHeight = 78;
   params.position = FormPosition::ScreenCenter;
   params.background = background_.get();
+  params.scaleWithDpi = true;
 }
 
 void TOpenForm::FormCreate(TObject*) {

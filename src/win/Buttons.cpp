@@ -65,9 +65,37 @@ void TGlyphButton::CreateButton(HWND parent, const Bounds& bounds, const std::ws
                                 const FontSpec* font, const wchar_t* glyph, DWORD style) {
   CreateWindowFor(parent, L"BUTTON", BS_OWNERDRAW | style, bounds, caption);
   ApplyFont(font);
-  glyph_.reset(glyph ? static_cast<HBITMAP>(LoadImageW(Application->Instance(), glyph,
-                                                       IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR))
-                     : nullptr);
+  glyphName_ = glyph ? glyph : L"";
+  LoadGlyph();
+}
+
+void TGlyphButton::LoadGlyph() {
+  glyph_.reset(glyphName_.empty()
+                   ? nullptr
+                   : static_cast<HBITMAP>(LoadImageW(Application->Instance(), glyphName_.c_str(),
+                                                     IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+  const SIZE size = glyph_ ? BitmapSize(glyph_.get()) : SIZE{0, 0};
+  const SIZE scaled{Scaled(size.cx), Scaled(size.cy)};
+  if (size.cx <= 0 || scaled.cx == size.cx) return;
+  // Nearest neighbour: every pixel keeps its colour, so the transparent
+  // olive stays pure.
+  const WindowDc screen(nullptr);
+  GdiHandle<HBITMAP> stretched(CreateCompatibleBitmap(screen.get(), scaled.cx, scaled.cy));
+  {
+    const MemoryDcHandle source(CreateCompatibleDC(screen.get()));
+    const MemoryDcHandle target(CreateCompatibleDC(screen.get()));
+    const DcSelection from(source.get(), glyph_.get());
+    const DcSelection to(target.get(), stretched.get());
+    SetStretchBltMode(target.get(), COLORONCOLOR);
+    StretchBlt(target.get(), 0, 0, scaled.cx, scaled.cy, source.get(), 0, 0, size.cx, size.cy,
+               SRCCOPY);
+  }
+  glyph_ = std::move(stretched);
+}
+
+void TGlyphButton::Rescale() {
+  TControl::Rescale();
+  LoadGlyph();
 }
 
 void TGlyphButton::Click() { SendMessageW(Handle(), BM_CLICK, 0, 0); }
@@ -107,7 +135,7 @@ void TGlyphButton::DrawFace(HDC dc, RECT area, bool disabled) const {
   if (!caption.empty()) DrawTextW(dc, caption.c_str(), -1, &text, format | DT_CALCRECT);
   const SIZE bitmap = glyph_ ? BitmapSize(glyph_.get()) : SIZE{0, 0};
   const SIZE glyph{bitmap.cx / 2, bitmap.cy};
-  const int spacing = glyph.cx > 0 && text.right > 0 ? kSpacing : 0;
+  const int spacing = glyph.cx > 0 && text.right > 0 ? Scaled(kSpacing) : 0;
   const int width = glyph.cx + spacing + text.right;
   const int left = area.left + (area.right - area.left - width) / 2;
   const int middle = (area.top + area.bottom) / 2;

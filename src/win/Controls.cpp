@@ -62,6 +62,12 @@ void RegisterLayerClass(const wchar_t* name, WNDPROC proc) {
   RegisterClassW(&wc);
 }
 
+// A size given at kDesignDpi at the DPI of the form `window` is on or in.
+int ScaledFor(HWND window, int value) {
+  const TForm* form = TForm::FromHandle(window);
+  return form ? form->Scale(value) : value;
+}
+
 // The colours of a control that shows its text straight on its parent's
 // ground: its font colour on the parent's brush.
 HBRUSH TextOnParent(HDC dc, COLORREF color, HBRUSH parentBackground) {
@@ -84,9 +90,12 @@ TControl* TControl::FromHandle(HWND window) {
 void TControl::CreateWindowFor(HWND parent, const wchar_t* windowClass, DWORD style,
                                const Bounds& bounds, const std::wstring& caption, DWORD exStyle) {
   Unbind();
+  design_ = bounds;
+  hasFont_ = false;
   HWND window = CreateWindowExW(exStyle, windowClass, caption.c_str(), WS_CHILD | WS_VISIBLE | style,
-                                bounds.left, bounds.top, bounds.width, bounds.height, parent,
-                                nullptr, Application->Instance(), nullptr);
+                                ScaledFor(parent, bounds.left), ScaledFor(parent, bounds.top),
+                                ScaledFor(parent, bounds.width), ScaledFor(parent, bounds.height),
+                                parent, nullptr, Application->Instance(), nullptr);
   if (!window) {
     throw std::runtime_error("Cannot create a control window (error " +
                              std::to_string(GetLastError()) + ")");
@@ -121,9 +130,27 @@ bool TControl::HandleOwnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; 
 void TControl::ApplyFont(const FontSpec* font) {
   const TForm* form = font ? nullptr : TForm::FromHandle(handle_);
   const FontSpec& spec = font ? *font : form ? form->Font() : kWindowFont;
-  font_ = SharedFont(spec);
+  fontSpec_ = spec;
+  hasFont_ = true;
+  FontSpec scaled = spec;
+  scaled.height = Scaled(spec.height);
+  font_ = SharedFont(scaled);
   fontColor_ = spec.color;
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+}
+
+int TControl::Scaled(int value) const { return ScaledFor(handle_, value); }
+
+void TControl::Rescale() {
+  SetWindowPos(handle_, nullptr, Scaled(design_.left), Scaled(design_.top), Scaled(design_.width),
+               Scaled(design_.height), SWP_NOZORDER | SWP_NOACTIVATE);
+  if (hasFont_) {
+    // The colour stays the control's own.
+    const COLORREF color = fontColor_;
+    const FontSpec spec = fontSpec_;
+    ApplyFont(&spec);
+    fontColor_ = color;
+  }
 }
 
 void TControl::SetFontColor(COLORREF color) {
@@ -248,6 +275,11 @@ HBRUSH TLabel::HandleColor(HDC dc, HBRUSH parentBackground) {
   return TextOnParent(dc, FontColor(), parentBackground);
 }
 
+void TLabel::Rescale() {
+  TControl::Rescale();
+  if (autoSize_) SetCaption(Caption());
+}
+
 // ---- TImage
 
 void TImage::Create(HWND parent, int left, int top) {
@@ -255,9 +287,22 @@ void TImage::Create(HWND parent, int left, int top) {
 }
 
 void TImage::SetIcon(HICON icon) {
-  IconHandle copy(icon ? CopyIcon(icon) : nullptr);
+  original_.reset(icon ? CopyIcon(icon) : nullptr);
+  ShowIcon();
+}
+
+void TImage::ShowIcon() {
+  const int size = Scaled(32);
+  IconHandle copy(original_ ? static_cast<HICON>(
+                                  CopyImage(original_.get(), IMAGE_ICON, size, size, 0))
+                            : nullptr);
   SendMessageW(Handle(), STM_SETICON, reinterpret_cast<WPARAM>(copy.get()), 0);
   icon_ = std::move(copy);
+}
+
+void TImage::Rescale() {
+  TControl::Rescale();
+  ShowIcon();
 }
 
 // ---- TPageControl and TTabSheet
@@ -284,6 +329,11 @@ bool TPageControl::HandleNotify(NMHDR* hdr, LRESULT& result) {
   RaiseChange();
   result = 0;
   return true;
+}
+
+void TPageControl::Rescale() {
+  TControl::Rescale();
+  ShowActivePage();
 }
 
 RECT TPageControl::DisplayArea() const {
@@ -414,26 +464,39 @@ void TRadioGroup::Create(HWND parent, const Props& props) {
   ApplyFont(props.font);
   buttons_.clear();
   itemIndex_ = -1;
-  // The buttons fill the columns top to bottom, below the caption line.
-  const int count = static_cast<int>(props.items.size());
-  const int columns = std::max(1, props.columns);
-  const int rows = std::max(1, (count + columns - 1) / columns);
-  const int captionHeight = TextSize(L"W").cy;
-  const int area = std::max(0, props.bounds.height - captionHeight - 5);
-  const int rowHeight = area / rows;
-  const int top = captionHeight + 1 + (area % rows) / 2;
-  const int columnWidth = std::max(0, (props.bounds.width - 10) / columns);
-  for (int i = 0; i < count; ++i) {
+  columns_ = std::max(1, props.columns);
+  for (size_t i = 0; i < props.items.size(); ++i) {
     const DWORD first = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
-    HWND button = CreateWindowExW(0, L"BUTTON", props.items[i],
-                                  WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON | first,
-                                  8 + (i / rows) * columnWidth, top + (i % rows) * rowHeight,
-                                  columnWidth, rowHeight, Handle(), nullptr,
-                                  Application->Instance(), nullptr);
-    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
-    buttons_.push_back(button);
+    buttons_.push_back(CreateWindowExW(0, L"BUTTON", props.items[i],
+                                       WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON | first, 0, 0, 0, 0,
+                                       Handle(), nullptr, Application->Instance(), nullptr));
   }
+  LayOutButtons();
   SetItemIndex(props.itemIndex);
+}
+
+void TRadioGroup::LayOutButtons() {
+  // The buttons fill the columns top to bottom, below the caption line.
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  const int count = Count();
+  const int rows = std::max(1, (count + columns_ - 1) / columns_);
+  const int captionHeight = TextSize(L"W").cy;
+  const int area = std::max(0, static_cast<int>(client.bottom) - captionHeight - Scaled(5));
+  const int rowHeight = area / rows;
+  const int top = captionHeight + Scaled(1) + (area % rows) / 2;
+  const int columnWidth = std::max(0, (static_cast<int>(client.right) - Scaled(10)) / columns_);
+  for (int i = 0; i < count; ++i) {
+    SetWindowPos(buttons_[i], nullptr, Scaled(8) + (i / rows) * columnWidth,
+                 top + (i % rows) * rowHeight, columnWidth, rowHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+  }
+}
+
+void TRadioGroup::Rescale() {
+  TControl::Rescale();
+  LayOutButtons();
 }
 
 void TRadioGroup::SetItemIndex(int index) {
@@ -503,11 +566,11 @@ void TRadioGroup::Paint() {
   frame.top = text.cy / 2;
   DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
   if (!caption.empty()) {
-    RECT label{kCaptionLeft, 0, kCaptionLeft + text.cx + 4, text.cy};
+    RECT label{Scaled(kCaptionLeft), 0, Scaled(kCaptionLeft) + text.cx + Scaled(4), text.cy};
     FillRect(dc, &label, ParentBackground());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? FontColor() : GetSysColor(COLOR_GRAYTEXT));
-    TextOutW(dc, label.left + 2, 0, caption.c_str(), static_cast<int>(caption.size()));
+    TextOutW(dc, label.left + Scaled(2), 0, caption.c_str(), static_cast<int>(caption.size()));
   }
   EndPaint(Handle(), &ps);
 }

@@ -23,6 +23,10 @@
 // Props) takes its form's font (TForm::SetFont). Font objects are shared
 // (FontCache.h); the colour is the control's own (FontColor).
 //
+// Sizes: places, sizes and pixel font heights are given at kDesignDpi; on a
+// form that scales with the DPI the control takes them at the form's DPI,
+// and again when the form's DPI changes (Rescale).
+//
 // Making a control: `Create(parent, Props)` with designated initialisers.
 // Create reads the Props (and the FontSpec they point to) at once and keeps
 // nothing of them, so both may be temporaries. A window that cannot be made
@@ -80,10 +84,12 @@ class TControl : public TObject {
   // The brush for WM_CTLCOLOR*: null leaves the colours to the window
   // system. `parentBackground` is the brush the parent paints with.
   virtual HBRUSH HandleColor(HDC dc, HBRUSH parentBackground);
+  // Takes the place, size and font given at creation at its form's DPI.
+  virtual void Rescale();
 
  protected:
-  // Makes the window (visible, child of `parent`) and binds it to this
-  // object. Every control's window is subclassed: HandleOwnMessage sees its
+  // Makes the window (visible, child of `parent`, `bounds` at its form's
+  // DPI) and binds it to this object. Every control's window is subclassed: HandleOwnMessage sees its
   // messages first.
   void CreateWindowFor(HWND parent, const wchar_t* windowClass, DWORD style, const Bounds& bounds,
                        const std::wstring& caption, DWORD exStyle = 0);
@@ -98,6 +104,10 @@ class TControl : public TObject {
   HBRUSH ParentBackground() const;
   // Pixel size of a text in the control's font.
   SIZE TextSize(const std::wstring& text) const;
+  // A size given at kDesignDpi at the DPI of the control's form.
+  int Scaled(int value) const;
+  // The place and size the control was made with, at kDesignDpi.
+  const Bounds& DesignBounds() const { return design_; }
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -106,6 +116,10 @@ class TControl : public TObject {
   HWND handle_ = nullptr;
   HFONT font_ = nullptr;
   COLORREF fontColor_ = clBlack;
+  Bounds design_;
+  // The font asked for (at kDesignDpi), once one is applied.
+  FontSpec fontSpec_;
+  bool hasFont_ = false;
 };
 
 // The parent side of the routing: a form or a tab page passes each message
@@ -133,20 +147,26 @@ class TLabel : public TControl {
   // Pixel size of a text in this label's font.
   SIZE TextExtent(const std::wstring& text) const;
   HBRUSH HandleColor(HDC dc, HBRUSH parentBackground) override;
+  void Rescale() override;
 
  private:
   bool autoSize_ = false;
 };
 
-// An icon at its own size (32 x 32). The image keeps its own copy.
+// An icon of 32 x 32 at kDesignDpi. The image keeps its own copy, at its
+// size.
 class TImage : public TControl {
  public:
   void Create(HWND parent, int left, int top);
   void SetIcon(HICON icon);
   HICON Icon() const { return icon_.get(); }
+  void Rescale() override;
 
  private:
-  IconHandle icon_;
+  // Shows the icon at the image's size.
+  void ShowIcon();
+  IconHandle original_;  // the icon as it was given
+  IconHandle icon_;      // the copy shown
 };
 
 // A tab control whose pages (TTabSheet) show and hide their controls. The
@@ -165,6 +185,7 @@ class TPageControl : public TControl {
   void SetActivePageIndex(int index);
   // A user's tab click shows the chosen page, then raises OnChange.
   bool HandleNotify(NMHDR* hdr, LRESULT& result) override;
+  void Rescale() override;
 
  private:
   friend class TTabSheet;
@@ -182,6 +203,8 @@ class TTabSheet : public TControl {
  public:
   void Create(TPageControl& pageControl, const wchar_t* caption);
   HBRUSH Background() const;
+  // The page control places its pages.
+  void Rescale() override {}
 };
 
 // A horizontal track bar. The user moving it (mouse or keyboard) raises
@@ -242,6 +265,7 @@ class TGlyphButton : public TControl {
   // Clicks the button as the user would.
   void Click();
   bool HandleCommand(WORD code) override;
+  void Rescale() override;
 
  protected:
   void CreateButton(HWND parent, const Bounds& bounds, const std::wstring& caption,
@@ -251,7 +275,10 @@ class TGlyphButton : public TControl {
   void DrawFace(HDC dc, RECT area, bool disabled) const;
 
  private:
+  // Loads the glyph at the form's DPI (nearest-neighbour stretched).
+  void LoadGlyph();
   GdiHandle<HBITMAP> glyph_;
+  std::wstring glyphName_;
   bool hot_ = false;
 };
 
@@ -310,9 +337,13 @@ class TCustomListBox : public TControl {
   int ItemIndex() const;  // -1: none
   // -1 (or an index past the end) selects nothing.
   void SetItemIndex(int index);
+  void Rescale() override;
 
  protected:
   void CreateList(HWND parent, const Props& props, DWORD style);
+
+ private:
+  int itemHeight_ = 0;
 };
 
 // A list box with a check mark before each entry (owner-drawn). A click on
@@ -372,6 +403,7 @@ class TRadioGroup : public TControl {
   void SetItemIndex(int index);
   int Count() const { return static_cast<int>(buttons_.size()); }
   HBRUSH HandleColor(HDC dc, HBRUSH parentBackground) override;
+  void Rescale() override;
 
  protected:
   bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -379,7 +411,10 @@ class TRadioGroup : public TControl {
  private:
   void Select(int index);
   void Paint();
+  // Places the buttons in their columns for the group's size and font.
+  void LayOutButtons();
   std::vector<HWND> buttons_;
+  int columns_ = 1;
   int itemIndex_ = -1;
 };
 

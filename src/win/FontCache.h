@@ -20,6 +20,16 @@ struct FontSpec {
 // The windows' own font: the UI face, 12 pixels, black.
 inline constexpr FontSpec kWindowFont{};
 
+// Pixels per inch that every size of the program is given at: a size in
+// pixels is a pixel at this density, and a size in points turns into pixels
+// at it, whatever the screen's own density.
+inline constexpr int kDesignDpi = 96;
+
+// The character height in pixels (negative, as LOGFONT takes it) of a font
+// size in points at kDesignDpi. The clock face and the chime window are
+// pixel pictures: their text keeps its size in pixels on every screen.
+inline int PointsToFontHeight(int points) { return -MulDiv(points, kDesignDpi, 72); }
+
 // The shared font object for `spec` (its colour plays no part). Never null:
 // when the font cannot be made, the system's default GUI font stands in.
 HFONT SharedFont(const FontSpec& spec);

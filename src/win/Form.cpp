@@ -8,6 +8,7 @@
 
 #include "win/Application.h"
 #include "win/Controls.h"
+#include "win/Handles.h"
 #include "win/PopupMenu.h"
 
 namespace {
@@ -40,7 +41,38 @@ RECT WindowRectFor(DWORD style, DWORD exStyle, int left, int top, int clientWidt
   return r;
 }
 
+// The screen's DPI as the screen's device context gives it.
+int ScreenDpi() {
+  const WindowDc screen(nullptr);
+  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
+  return dpi > 0 ? dpi : kDesignDpi;
+}
+
+using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+
+// GetDpiForWindow where the system has it (Windows 10 1607 and later);
+// looked up at run time so that the program still starts on older systems.
+GetDpiForWindowFunction GetDpiForWindowEntry() {
+  static const auto entry = reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  return entry;
+}
+
+BOOL CALLBACK RescaleControl(HWND window, LPARAM) {
+  if (TControl* control = TControl::FromHandle(window)) control->Rescale();
+  return TRUE;
+}
+
 }  // namespace
+
+int WindowDpi(HWND window) {
+  if (const auto entry = GetDpiForWindowEntry(); entry && window) {
+    if (const UINT dpi = entry(window); dpi > 0) return static_cast<int>(dpi);
+  }
+  return ScreenDpi();
+}
+
+int ScaleToDpi(int value, int dpi) { return MulDiv(value, dpi, kDesignDpi); }
 
 FormParams DialogFrameParams(std::wstring caption, int clientWidth, int clientHeight) {
   FormParams p;
@@ -51,6 +83,7 @@ FormParams DialogFrameParams(std::wstring caption, int clientWidth, int clientHe
   p.clientHeight = clientHeight;
   p.position = FormPosition::ScreenCenter;
   p.background = GetSysColorBrush(COLOR_BTNFACE);
+  p.scaleWithDpi = true;
   return p;
 }
 
@@ -83,7 +116,13 @@ bool TForm::Create() {
   FormParams p;
   CreateParams(p);
   RegisterFormClass(Application->Instance(), &TForm::WindowProc);
-  RECT r = WindowRectFor(p.style, p.exStyle, p.left, p.top, p.clientWidth, p.clientHeight);
+  scaleWithDpi_ = p.scaleWithDpi;
+  designClientWidth_ = p.clientWidth;
+  designClientHeight_ = p.clientHeight;
+  // Until the window is on a monitor, the screen's DPI is the best guess.
+  dpi_ = scaleWithDpi_ ? ScreenDpi() : kDesignDpi;
+  RECT r = WindowRectFor(p.style, p.exStyle, p.left, p.top, Scale(p.clientWidth),
+                         Scale(p.clientHeight));
   int w = r.right - r.left;
   int h = r.bottom - r.top;
   if (p.position == FormPosition::ScreenCenter) {
@@ -98,6 +137,9 @@ bool TForm::Create() {
     Detach();
     Application->ShowError(L"ウィンドウを作成できません (エラー " + std::to_wstring(error) + L")");
     return false;
+  }
+  if (scaleWithDpi_) {
+    if (const int dpi = WindowDpi(handle_); dpi != dpi_) ApplyDpi(dpi);
   }
   Application->AddForm(this);
   try {
@@ -183,6 +225,13 @@ void TForm::SetWindowRect(int left, int top, int clientWidth, int clientHeight) 
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void TForm::ApplyDpi(int dpi) {
+  dpi_ = dpi;
+  SetWindowRect(Left(), Top(), Scale(designClientWidth_), Scale(designClientHeight_));
+  EnumChildWindows(handle_, &RescaleControl, 0);
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
 void TForm::SetLeft(int v) { SetWindowRect(v, Top(), ClientWidth(), ClientHeight()); }
 void TForm::SetTop(int v) { SetWindowRect(Left(), v, ClientWidth(), ClientHeight()); }
 void TForm::SetClientWidth(int v) { SetWindowRect(Left(), Top(), v, ClientHeight()); }
@@ -238,6 +287,17 @@ LRESULT TForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CLOSE:
       Close();
+      return 0;
+    case WM_DPICHANGED:
+      // The window moved to a monitor of another DPI. A form that is read
+      // takes the new DPI where the system suggests; a picture keeps its
+      // size and place.
+      if (scaleWithDpi_) {
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(handle_, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ApplyDpi(HIWORD(wParam));
+      }
       return 0;
     case WM_SETCURSOR:
       if (cursor_ && LOWORD(lParam) == HTCLIENT) {

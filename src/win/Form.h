@@ -28,10 +28,20 @@ struct FormParams {
   FormPosition position = FormPosition::Default;
   HBRUSH background = nullptr;  // null: the form paints every pixel itself
   bool visible = false;         // shown right after the creation handler
+  // A window that is read: its places, sizes and pixel fonts (given at
+  // kDesignDpi) follow the DPI of its monitor. Pictures keep their pixels.
+  bool scaleWithDpi = false;
 };
 
+// The DPI of the monitor `window` is on; the screen's when the system cannot
+// tell one window's DPI.
+int WindowDpi(HWND window);
+
+// A size given at kDesignDpi at `dpi`, to the nearest pixel.
+int ScaleToDpi(int value, int dpi);
+
 // A fixed-size dialog frame with a caption and a close box, centred on the
-// screen, in the dialog colour.
+// screen, in the dialog colour, scaled with its monitor's DPI.
 FormParams DialogFrameParams(std::wstring caption, int clientWidth, int clientHeight);
 
 // A top-level window owned by the application window, with the five form
@@ -81,6 +91,11 @@ class TForm : public TObject {
   // before making them.
   void SetFont(const FontSpec& font) { font_ = font; }
   const FontSpec& Font() const { return font_; }
+  // The DPI the form lays itself out for: its monitor's when it scales with
+  // the DPI, else kDesignDpi.
+  int Dpi() const { return dpi_; }
+  // A size given at kDesignDpi in the form's pixels.
+  int Scale(int value) const { return ScaleToDpi(value, dpi_); }
   // The brush the form's ground is painted with; null when the form paints
   // every pixel itself.
   HBRUSH Background() const { return background_; }
@@ -109,6 +124,8 @@ class TForm : public TObject {
   HWND Detach();
   void UpdateHintWindow();
   void SetWindowRect(int left, int top, int clientWidth, int clientHeight);
+  // Lays the form and every control on it out again for `dpi`.
+  void ApplyDpi(int dpi);
 
   HWND handle_ = nullptr;
   HWND hintWindow_ = nullptr;
@@ -117,6 +134,11 @@ class TForm : public TObject {
   bool visible_ = false;
   bool showHint_ = false;
   bool dialogKeys_ = false;
+  bool scaleWithDpi_ = false;
+  int dpi_ = kDesignDpi;
+  // The client size given at kDesignDpi.
+  int designClientWidth_ = 0;
+  int designClientHeight_ = 0;
   std::wstring hint_;
   HCURSOR cursor_ = nullptr;
   HBRUSH background_ = nullptr;

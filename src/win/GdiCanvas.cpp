@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "win/AnsiText.h"
+#include "win/FontCache.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ HGDIOBJ GdiCanvas::FontFor(const std::string& name, int size, bool italic) {
     if (!used(fonts_[0])) {
       LOGFONTW lf{};
       // Height 0 leaves the size to the font mapper.
-      lf.lfHeight = -MulDiv(size, GetDeviceCaps(dc_, LOGPIXELSY), 72);
+      lf.lfHeight = PointsToFontHeight(size);
       lf.lfItalic = italic;
       lf.lfCharSet = SHIFTJIS_CHARSET;
       // The settings hold font names in the ANSI code page.

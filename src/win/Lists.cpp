@@ -12,7 +12,13 @@ void TCustomListBox::CreateList(HWND parent, const Props& props, DWORD style) {
                   props.bounds, L"", WS_EX_CLIENTEDGE);
   // The font first: setting it resets the entries' height to the font's.
   ApplyFont(props.font);
-  if (props.itemHeight > 0) SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, props.itemHeight);
+  itemHeight_ = props.itemHeight;
+  if (itemHeight_ > 0) SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, Scaled(itemHeight_));
+}
+
+void TCustomListBox::Rescale() {
+  TControl::Rescale();
+  if (itemHeight_ > 0) SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, Scaled(itemHeight_));
 }
 
 void TCustomListBox::Clear() { SendMessageW(Handle(), LB_RESETCONTENT, 0, 0); }

@@ -635,6 +635,113 @@ TEST_F(ControlsTest, TimePickerRaisesChangeOnlyForTheUser) {
   EXPECT_EQ(picker.Time().wHour, 8);
 }
 
+// ---- a new DPI
+
+// Tells a form that its monitor's DPI is now `dpi`, as the system does when
+// the window moves to another monitor, suggesting a window at `suggested`.
+void ChangeDpi(HWND form, int dpi, RECT suggested) {
+  SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  Pump(50);
+}
+
+RECT WindowRectOf(HWND w) {
+  RECT r{};
+  GetWindowRect(w, &r);
+  return r;
+}
+
+SIZE ClientSizeOf(HWND w) {
+  RECT r{};
+  GetClientRect(w, &r);
+  return {r.right, r.bottom};
+}
+
+int FontHeightOf(HFONT font) {
+  LOGFONTW lf{};
+  GetObjectW(font, sizeof lf, &lf);
+  return lf.lfHeight;
+}
+
+bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+
+bool operator==(const Bounds& a, const Bounds& b) {
+  return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+TEST_F(PagedForm, ANewDpiLaysTheFormOutAgainAndTheOldOneExactlyAsBefore) {
+  TLabel label;
+  label.Create(sheets_[0].Handle(), {.bounds = {10, 20, 100, 16}, .caption = L"長針の色"});
+  TBitBtn ok;
+  ok.Create(Form(), {.bounds = {298, 221, 75, 25}, .kind = BitBtnKind::Ok});
+  TRadioGroup group;
+  group.Create(sheets_[0].Handle(),
+               {.bounds = {120, 20, 200, 60}, .caption = L"g", .items = {L"a", L"b", L"c", L"d"},
+                .columns = 2});
+  TCheckListBox list;
+  list.Create(sheets_[0].Handle(), {.bounds = {10, 90, 150, 80}, .font = &kListFont});
+  Pump();
+  const Bounds labelAt96 = label.BoundsInParent();
+  const Bounds okAt96 = ok.BoundsInParent();
+  const Bounds groupAt96 = group.BoundsInParent();
+  const Bounds sheetAt96 = sheets_[0].BoundsInParent();
+  const int itemAt96 = static_cast<int>(SendMessageW(list.Handle(), LB_GETITEMHEIGHT, 0, 0));
+  const int glyphAt96 = Shot(ok.Handle()).Count(RGB(0, 255, 0));
+  const RECT place = WindowRectOf(Form());
+  ASSERT_EQ(FontHeightOf(label.Font()), -12);
+
+  ChangeDpi(Form(), 144, {place.left + 20, place.top + 10, place.left + 600, place.top + 500});
+  EXPECT_EQ(form_->Dpi(), 144);
+  EXPECT_EQ(ClientSizeOf(Form()).cx, 566);
+  EXPECT_EQ(ClientSizeOf(Form()).cy, 374);
+  EXPECT_EQ(WindowRectOf(Form()).left, place.left + 20) << "the suggested place";
+  EXPECT_EQ(WindowRectOf(Form()).top, place.top + 10);
+  EXPECT_TRUE(label.BoundsInParent() == (Bounds{15, 30, 150, 24}));
+  EXPECT_EQ(FontHeightOf(label.Font()), -18);
+  EXPECT_EQ(FontHeightOf(list.Font()), -20);
+  EXPECT_TRUE(ok.BoundsInParent() == (Bounds{447, 332, 113, 38}));
+  EXPECT_TRUE(group.BoundsInParent() == (Bounds{180, 30, 300, 90}));
+  EXPECT_EQ(SendMessageW(list.Handle(), LB_GETITEMHEIGHT, 0, 0), MulDiv(itemAt96, 144, 96));
+  // The page still covers the tab's display area, now larger.
+  EXPECT_GT(sheets_[0].BoundsInParent().width, sheetAt96.width * 14 / 10);
+  // The glyph is drawn at half again the size: 2.25 times the pixels.
+  const int glyphAt144 = Shot(ok.Handle()).Count(RGB(0, 255, 0));
+  EXPECT_GE(glyphAt144, glyphAt96 * 2);
+  EXPECT_LE(glyphAt144, glyphAt96 * 5 / 2);
+
+  ChangeDpi(Form(), 96, place);
+  EXPECT_EQ(ClientSizeOf(Form()).cx, 377);
+  EXPECT_EQ(ClientSizeOf(Form()).cy, 249);
+  EXPECT_TRUE(WindowRectOf(Form()) == place);
+  EXPECT_TRUE(label.BoundsInParent() == labelAt96);
+  EXPECT_TRUE(ok.BoundsInParent() == okAt96);
+  EXPECT_TRUE(group.BoundsInParent() == groupAt96);
+  EXPECT_TRUE(sheets_[0].BoundsInParent() == sheetAt96);
+  EXPECT_EQ(FontHeightOf(label.Font()), -12);
+  EXPECT_EQ(SendMessageW(list.Handle(), LB_GETITEMHEIGHT, 0, 0), itemAt96);
+  EXPECT_EQ(Shot(ok.Handle()).Count(RGB(0, 255, 0)), glyphAt96);
+}
+
+// A window that is a picture (the clock, the chime's message).
+class PictureForm : public TForm {
+ protected:
+  void CreateParams(FormParams& params) override {
+    params.left = 100;
+    params.top = 120;
+    params.clientWidth = 200;
+    params.clientHeight = 150;
+  }
+};
+
+TEST(FormWindow, APictureKeepsItsSizeAndPlaceOnANewDpi) {
+  EnsureApplication();
+  PictureForm form;
+  ASSERT_TRUE(form.Create());
+  const RECT place = WindowRectOf(form.Handle());
+  ChangeDpi(form.Handle(), 144, {300, 300, 600, 525});
+  EXPECT_TRUE(WindowRectOf(form.Handle()) == place);
+  EXPECT_EQ(form.Dpi(), 96);
+}
+
 // ---- the form's window
 
 class CreationCount : public TForm {
