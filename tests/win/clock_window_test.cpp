@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,14 @@ class ClockView {
   int Height() const { return height_; }
   bool InShape(int x, int y) const { return PtInRegion(shape_, x, y); }
   COLORREF Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
+  // Whether the window shows a picture: a window not yet painted shows
+  // black wherever it has a shape.
+  bool Painted() const {
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x)
+        if (InShape(x, y) && Pixel(x, y) != RGB(0, 0, 0)) return true;
+    return shapeKind_ == NULLREGION;
+  }
 
  private:
   size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
@@ -214,19 +223,25 @@ TEST_P(ClockWindowTest, ShapeAndPixels) {
   RunUnix(L"Z:\\usr\\bin\\xsetroot -solid #ff00ff");
   Sleep(500);
 
-  const ClockView view(window);
-  ASSERT_EQ(view.Width(), c.size);
-  ASSERT_EQ(view.Height(), c.size);
-  EXPECT_EQ(view.ShapeKind(), c.shapeKind);
+  // The clock paints when its window shows and at each tick; on a busy
+  // machine the first picture can come a tick late.
+  auto view = std::make_unique<ClockView>(window);
+  for (int i = 0; i < 30 && !view->Painted(); ++i) {
+    Sleep(100);
+    view = std::make_unique<ClockView>(window);
+  }
+  ASSERT_EQ(view->Width(), c.size);
+  ASSERT_EQ(view->Height(), c.size);
+  EXPECT_EQ(view->ShapeKind(), c.shapeKind);
   // The copy of the screen agrees with the screen's own pixels.
   RECT r{};
   GetWindowRect(window, &r);
-  for (int i = 0; i < c.size; i += 7) ASSERT_EQ(view.Pixel(i, i), ScreenPixel(r.left + i, r.top + i)) << i;
+  for (int i = 0; i < c.size; i += 7) ASSERT_EQ(view->Pixel(i, i), ScreenPixel(r.left + i, r.top + i)) << i;
 
   // The desktop shows exactly where the window has no shape.
-  for (int y = 0; y < view.Height(); ++y)
-    for (int x = 0; x < view.Width(); ++x)
-      ASSERT_EQ(view.Pixel(x, y) == kMagenta, !view.InShape(x, y)) << "at " << x << "," << y << " colour " << std::hex << view.Pixel(x, y);
+  for (int y = 0; y < view->Height(); ++y)
+    for (int x = 0; x < view->Width(); ++x)
+      ASSERT_EQ(view->Pixel(x, y) == kMagenta, !view->InShape(x, y)) << "at " << x << "," << y << " colour " << std::hex << view->Pixel(x, y);
 
   const int scale = c.size / 200;
   for (const Probe& p : c.probes) {
@@ -237,9 +252,9 @@ TEST_P(ClockWindowTest, ShapeAndPixels) {
     for (int y = p.box.top * scale; y <= p.box.bottom * scale; ++y)
       for (int x = p.box.left * scale; x <= p.box.right * scale; ++x) {
         ++pixels;
-        if (!view.InShape(x, y)) continue;
+        if (!view->InShape(x, y)) continue;
         ++inside;
-        if (p.colour == kAnyColour || view.Pixel(x, y) == p.colour) ++insideInColour;
+        if (p.colour == kAnyColour || view->Pixel(x, y) == p.colour) ++insideInColour;
       }
     switch (p.expect) {
       case Expect::Outside:

@@ -111,6 +111,9 @@ Seen RunClock(const std::wstring& name) {
       clock.Close();
       continue;
     }
+    // The chime opens its window before the same tick redraws the hands:
+    // the tick ends first.
+    Sleep(500);
     seen.clockShape = ShapeOf(window);
     seen.messageShape = ShapeOf(message);
     PostMessageW(message, WM_CLOSE, 0, 0);
