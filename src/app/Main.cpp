@@ -8,6 +8,13 @@
 
 TMainForm* MainForm = nullptr;
 
+namespace {
+
+// How long the first show holds the splash window on screen.
+constexpr DWORD kSplashWaitMs = 800;
+
+}  // namespace
+
 TMainForm::TMainForm()
     : Locale(ReadUserLocale()),
       Layers([this] { return Handle(); }),
@@ -57,8 +64,7 @@ void TMainForm::FormCreate(TObject*) {
 
 void TMainForm::FormShow(TObject* Sender) {
   if (FirstShow) {
-    // The splash stays on screen for this wait.
-    Sleep(800);
+    Sleep(kSplashWaitMs);
     OpenForm->Release();
     OpenForm = nullptr;
     ShowWindow(Application->Handle(), SW_HIDE);

@@ -19,6 +19,11 @@ constexpr double kHalf = 0.5;
 constexpr double kAlarmSide = 0.01;
 constexpr double kShadowOffset = 0.005;
 
+// The font size settings give the points at these clock widths (pixels);
+// the fonts grow and shrink with the width, in whole points.
+constexpr int kDateFontReferenceWidth = 130;
+constexpr int kNumeralFontReferenceWidth = 80;
+
 // The two date lines: pattern, and the top's distance from the centre as a
 // fraction of the height.
 struct DateLine {
@@ -132,7 +137,7 @@ void ClockRenderer::DrawDate() {
   Canvas& face = target_.FaceBitmap();
   PathCanvas& path = target_.WindowCanvas();
   const Color color = settings_.DateFontColor;
-  const int points = settings_.DateFontSize * ClockWidth / 130;
+  const int points = settings_.DateFontSize * ClockWidth / kDateFontReferenceWidth;
   for (Canvas* canvas : {static_cast<Canvas*>(&path), static_cast<Canvas*>(&face)}) {
     canvas->SetFontName(settings_.DateFontName);
     canvas->SetFontSize(points);
@@ -168,7 +173,7 @@ void ClockRenderer::DrawNumerals() {
   face.SetFontName(settings_.TimeFontName);
   face.SetBrushStyle(BrushStyle::Solid);
   path.SetBrushStyle(BrushStyle::Clear);
-  const int points = settings_.TimeFontSize * ClockWidth / 80;
+  const int points = settings_.TimeFontSize * ClockWidth / kNumeralFontReferenceWidth;
   path.SetFontSize(points);
   face.SetFontSize(points);
 
@@ -206,7 +211,7 @@ void ClockRenderer::DrawAlarmMarkers() {
   const Ext sideY = Ext{kAlarmSide} * ClockHeight;
   const Ext tipX = Ext{kHalf} * ClockWidth;
   const Ext tipY = Ext{kHalf} * ClockHeight;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kAlarmSlots; ++i) {
     if (!settings_.AlarmEnable[i]) continue;
     DecodeTime(settings_.AlarmTime[i], time_.Hour, time_.Min, time_.Sec, time_.MSec);
     const KiteAngles kite = HourKite(time_.Hour, time_.Min);
