@@ -46,6 +46,9 @@ void TMainForm::FormCreate(TObject*) {
   SetShowHint(true);
   iconImage_.reset(static_cast<HICON>(
       LoadImageW(Application->Instance(), L"MAINICON", IMAGE_ICON, 32, 32, 0)));
+  // The window carries the program's icon for the splash and version
+  // windows, which show it; the form class has none.
+  SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(iconImage_.get()));
   taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
 
   OpenForm = new TOpenForm();

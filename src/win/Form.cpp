@@ -13,6 +13,8 @@ namespace {
 
 const wchar_t kFormClass[] = L"QuorvelForm";
 
+// The class has no icon: a dialog frame would show it in its caption. A form
+// that carries the program's icon sets it on its own window (WM_SETICON).
 void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
   static bool registered = false;
   if (registered) return;
@@ -22,7 +24,6 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hIcon = LoadIconW(instance, L"MAINICON");
   wc.lpszClassName = kFormClass;
   RegisterClassExW(&wc);
   registered = true;

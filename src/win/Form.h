@@ -29,7 +29,7 @@ struct FormParams {
 };
 
 // A fixed-size dialog frame with a caption and a close box, centred on the
-// screen, in the dialog colour.
+// screen, in the dialog colour; no icon in the caption.
 FormParams DialogFrameParams(std::wstring caption, int clientWidth, int clientHeight);
 
 // A top-level window owned by the application window, with the five form
