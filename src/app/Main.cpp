@@ -71,11 +71,11 @@ void TMainForm::FormShow(TObject* Sender) {
     OpenForm->Release();
     OpenForm = nullptr;
     ShowWindow(Application->Handle(), SW_HIDE);
-    RebuildClock(Sender, true);
+    RebuildClock(Sender);
     NonMove.SetChecked(ClockSettings.MoveLocked);
     MessageShowing = false;
   } else {
-    RebuildClock(Sender, false);
+    RebuildClock(Sender);
   }
   ApplyZOrder();
   FirstShow = false;

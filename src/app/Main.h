@@ -111,8 +111,8 @@ class TMainForm : public TForm {
   LRESULT HandleNcHitTest();
   void HandleTrayMessage(LPARAM mouseMessage);
   void ApplyZOrder();
-  // First show: nothing to delete yet. Later shows replace both regions.
-  void RebuildClock(TObject* Sender, bool firstShow);
+  // The full rebuild of every show.
+  void RebuildClock(TObject* Sender);
 
   IconHandle iconImage_;
   HCURSOR moveCursor_ = nullptr;

@@ -109,6 +109,7 @@ void ClockRenderer::SetGeometry() {
 }
 
 void ClockRenderer::DrawDial() {
+  Discard(FaceRgn);
   SetGeometry();
   FaceRgn = target_.Regions().CreateRectRgn(0, 0, 0, 0);
 
@@ -288,6 +289,7 @@ void ClockRenderer::DrawHands() {
   MinuteAngle = ToSingle(static_cast<Ext>(minute - 15) * AngleStep);
   HourAngle = ToSingle(hourKite.hand);
 
+  Discard(HandsRgn);
   HandsRgn = target_.Regions().CreateRectRgn(0, 0, 0, 0);
   target_.HandsBitmap().Assign(target_.FaceBitmap());
 
@@ -377,29 +379,31 @@ void ClockRenderer::DrawSecond() {
 
 // ---- Redraw operations
 
-void ClockRenderer::FullRebuild(bool firstShow) {
+void ClockRenderer::FullRebuild() {
   RegionOps& regions = target_.Regions();
   WindowRgn = regions.CreateRectRgn(0, 0, 0, 0);
-  if (!firstShow) Discard(FaceRgn);
   DrawDial();
   regions.CombineOr(WindowRgn, FaceRgn);
-  RebuildHandsAndShow(!firstShow);
+  RebuildHandsAndShow();
 }
 
 void ClockRenderer::HandsRebuild() {
   RegionOps& regions = target_.Regions();
   WindowRgn = regions.CreateRectRgn(0, 0, 0, 0);
   regions.CombineOr(WindowRgn, FaceRgn);
-  RebuildHandsAndShow(true);
+  RebuildHandsAndShow();
 }
 
-void ClockRenderer::RebuildHandsAndShow(bool deleteOldHands) {
-  if (deleteOldHands) Discard(HandsRgn);
+void ClockRenderer::RebuildHandsAndShow() {
   DrawHands();
   target_.Regions().CombineOr(WindowRgn, HandsRgn);
   DrawSecond();
-  // From here on the window system owns WindowRgn.
-  target_.SetWindowRgn(WindowRgn, true);
+  // The hand-over: once the window has taken WindowRgn, the window system
+  // owns it. A window that refuses it leaves it with the renderer, which
+  // deletes it; the window keeps its old shape.
+  // The window is not asked to repaint itself: the paint below copies the
+  // whole screen layer into the new shape, the one copy of this redraw.
+  if (!target_.SetWindowRgn(WindowRgn, false)) Discard(WindowRgn);
   target_.PaintScreen();
 }
 
