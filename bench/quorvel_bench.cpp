@@ -260,7 +260,7 @@ std::vector<Result> Bench(int size, const ClockSettings& settings, const LocaleD
   TimeFields time;
   GdiRenderTarget target([&] { return window.Handle(); });
   ClockRenderer renderer(settings, time, clock, locale, target);
-  renderer.FullRebuild(true);
+  renderer.FullRebuild();
   PumpMessages();
   Floors floors(window.Handle(), target.WindowCanvas().Dc(), size);
 
@@ -282,7 +282,7 @@ std::vector<Result> Bench(int size, const ClockSettings& settings, const LocaleD
   };
   results.push_back(Measure("hands rebuild", size, 1.3, 200, target, [&](int) { renderer.HandsRebuild(); },
                             withShape(&Floors::HandsRebuild), withShape(&Floors::ShapeOnly)));
-  results.push_back(Measure("full rebuild", size, 1.5, 200, target, [&](int) { renderer.FullRebuild(false); },
+  results.push_back(Measure("full rebuild", size, 1.5, 200, target, [&](int) { renderer.FullRebuild(); },
                             withShape(&Floors::FullRebuild), withShape(&Floors::ShapeOnly)));
   regionRects = RectanglesOf(hwnd);
 

@@ -10,6 +10,13 @@
 
 TMainForm* MainForm = nullptr;
 
+namespace {
+
+// How long the first show holds the splash window on screen.
+constexpr DWORD kSplashWaitMs = 800;
+
+}  // namespace
+
 TMainForm::TMainForm(SessionControl& session)
     : Locale(ReadUserLocale()),
       Layers([this] { return Handle(); }),
@@ -42,6 +49,9 @@ void TMainForm::FormCreate(TObject*) {
   SetShowHint(true);
   iconImage_.reset(static_cast<HICON>(
       LoadImageW(Application->Instance(), L"MAINICON", IMAGE_ICON, 32, 32, 0)));
+  // The window carries the program's icon for the splash and version
+  // windows, which show it; the form class has none.
+  SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(iconImage_.get()));
   taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
 
   OpenForm = new TOpenForm();
@@ -61,16 +71,15 @@ void TMainForm::FormCreate(TObject*) {
 
 void TMainForm::FormShow(TObject* Sender) {
   if (FirstShow) {
-    // The splash stays on screen for this wait.
-    Sleep(800);
+    Sleep(kSplashWaitMs);
     OpenForm->Release();
     OpenForm = nullptr;
     ShowWindow(Application->Handle(), SW_HIDE);
-    RebuildClock(Sender, true);
+    RebuildClock(Sender);
     NonMove.SetChecked(ClockSettings.MoveLocked);
     MessageShowing = false;
   } else {
-    RebuildClock(Sender, false);
+    RebuildClock(Sender);
   }
   ApplyZOrder();
   FirstShow = false;

@@ -117,8 +117,8 @@ class TMainForm : public TForm {
   void ApplyZOrder();
   // Brings a clock that no screen shows back onto the nearest one.
   void KeepOnScreen();
-  // First show: nothing to delete yet. Later shows replace both regions.
-  void RebuildClock(TObject* Sender, bool firstShow);
+  // The full rebuild of every show.
+  void RebuildClock(TObject* Sender);
 
   IconHandle iconImage_;
   HCURSOR moveCursor_ = nullptr;

@@ -260,7 +260,8 @@ size_t AppendAElement(std::wstring& out, std::wstring_view pattern, size_t pos, 
   return match.length;
 }
 
-// Reads a time of day the way the runtime's time parser does.
+// Reads the parts of a time of day (StrToTime): numbers, separators and
+// designators, each after optional blanks.
 class TimeScanner {
  public:
   explicit TimeScanner(std::wstring_view text) : text_(text) {}

@@ -26,7 +26,6 @@ class AlarmHost : public SessionHost {
   virtual void StretchWindow(int count) = 0;
 };
 
-inline constexpr int kAlarmSlots = 5;
 inline constexpr int kEffectPasses = 10;
 inline constexpr unsigned kAlarmPauseMs = 1000;
 inline constexpr unsigned kCancelPauseMs = 3000;
@@ -44,7 +43,7 @@ bool AlarmMatches(double alarmTime, double nowTime, const LocaleData& locale);
 bool CheckAlarms(AlarmHost& host, SessionControl& session, const ClockSettings& settings,
                  const LocaleData& locale, const TimeFields& fields);
 
-// The sequence of one matching slot (0 to 4). Returns false when it ended
+// The sequence of one matching slot (0 to kAlarmSlots - 1). Returns false when it ended
 // the tick early.
 bool RunAlarmSequence(int slot, AlarmHost& host, SessionControl& session,
                       const ClockSettings& settings);

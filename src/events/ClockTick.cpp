@@ -42,17 +42,18 @@ ClockTick::ClockTick(TickHost& host, SessionControl& session, const ClockSource&
       fields_(fields) {}
 
 void ClockTick::Timer1Timer() {
-  // The renderers decode other times into the shared fields, so the
-  // decisions of this tick use its own copy.
+  // One reading serves the tick, so the hint names the moment drawn. The
+  // renderers decode other times into the shared fields, so the decisions
+  // of this tick use its own copy.
+  const double now = clock_.Now();
   uint16_t hour, min, sec, msec;
-  const double now = TimeOf(clock_.Now());
-  DecodeTime(now, hour, min, sec, msec);
-  fields_ = TimeFields{now, hour, min, sec, msec};
+  const double timeOfDay = TimeOf(now);
+  DecodeTime(timeOfDay, hour, min, sec, msec);
+  fields_ = TimeFields{timeOfDay, hour, min, sec, msec};
 
   if (sec == 0) StrikeChime(hour, min);
-  host_.SetHint(FormatDateTime(kHintPattern, clock_.Now(), locale_));
+  host_.SetHint(FormatDateTime(kHintPattern, now, locale_));
   Redraw(hour, sec);
-  host_.Paint();
   CheckAlarms(host_, session_, settings_, locale_, fields_);
 }
 

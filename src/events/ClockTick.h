@@ -16,12 +16,12 @@ class TickHost : public AlarmHost {
   // it; its creation sets MessageShowing.
   virtual void OpenMessageWindow() = 0;
   virtual void SetHint(const std::wstring& hint) = 0;
-  // The three redraws; the first two also renew and apply the window region.
+  // The three redraws; the first two also renew and apply the window
+  // region. Each ends by drawing ScreenBitmap onto the main window at
+  // (0, 0), the one copy to the screen of a tick.
   virtual void FullRebuild() = 0;
   virtual void HandsRebuild() = 0;
   virtual void SecondOnly() = 0;
-  // Draws ScreenBitmap onto the main window at (0, 0).
-  virtual void Paint() = 0;
 };
 
 inline constexpr wchar_t kHintPattern[] = L"dddddd aaaa hh:mm:ss";
@@ -33,8 +33,8 @@ class ClockTick {
   ClockTick(TickHost& host, SessionControl& session, const ClockSource& clock,
             const ClockSettings& settings, const LocaleData& locale, TimeFields& fields);
 
-  // One tick: decode the time of day, strike a chime at second 0, set the
-  // hint, redraw, paint, check the alarms.
+  // One tick: read the clock once, decode the time of day, strike a chime
+  // at second 0, set the hint, redraw (which paints), check the alarms.
   void Timer1Timer();
 
  private:

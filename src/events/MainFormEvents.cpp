@@ -17,10 +17,9 @@ void MainFormEvents::OpenMessageWindow() {
 }
 
 void MainFormEvents::SetHint(const std::wstring& hint) { form_.SetHint(hint); }
-void MainFormEvents::FullRebuild() { form_.Renderer.FullRebuild(false); }
+void MainFormEvents::FullRebuild() { form_.Renderer.FullRebuild(); }
 void MainFormEvents::HandsRebuild() { form_.Renderer.HandsRebuild(); }
 void MainFormEvents::SecondOnly() { form_.Renderer.SecondOnly(); }
-void MainFormEvents::Paint() { form_.PaintScreen(); }
 
 void MainFormEvents::SetTimerEnabled(bool enabled) { form_.Timer1.SetEnabled(enabled); }
 

@@ -17,7 +17,6 @@ class MainFormEvents final : public TickHost, public EffectWindow {
   void FullRebuild() override;
   void HandsRebuild() override;
   void SecondOnly() override;
-  void Paint() override;
 
   // Alarm sequence
   void SetTimerEnabled(bool enabled) override;

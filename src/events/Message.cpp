@@ -106,8 +106,9 @@ void TMessageForm::BuildShape() {
   canvas.TextOutAt(1, LineHeight, kMessageClickLine);
   canvas.EndPath();
   const Region TextRgn = canvas.PathToRegion();
-  // Handed over: the window system owns the region from here on.
-  SetWindowRgn(Handle(), regions.HandOverToWindow(TextRgn), TRUE);
+  // Handed over: the window system owns the region from here on; a region
+  // the window refuses stays ours to delete.
+  if (!regions.HandOverToWindow(Handle(), TextRgn, true)) regions.DeleteObject(TextRgn);
 }
 
 void TMessageForm::Timer1Timer(TObject*) {

@@ -1,7 +1,7 @@
 #include "events/MessageFlash.h"
 
 bool MessageFlash::Step() {
-  color_ = (color_ + 4096) & 0xFFFF;
+  color_ = (color_ + kGreenStep) & kRedGreenMask;
   ++flashCount_;
   return flashCount_ > kLastStep;
 }

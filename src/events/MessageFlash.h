@@ -7,6 +7,10 @@
 class MessageFlash {
  public:
   static constexpr Color kStartColor = 0x0000FF;  // clRed
+  // One step: 16 more in the green byte; the mask keeps red and green, so
+  // green wraps from 240 back to 0.
+  static constexpr Color kGreenStep = 16 << 8;
+  static constexpr Color kRedGreenMask = 0xFFFF;
   static constexpr unsigned kIntervalMs = 200;
   static constexpr int kLastStep = 150;
 

@@ -9,9 +9,9 @@ struct SessionEndingRow {
 };
 
 constexpr SessionEndingRow kSessionEndings[] = {
-    {SessionEnding::Shutdown, 1, L"Windowsをシャットダウンしますか？"},
-    {SessionEnding::Reboot, 2, L"Windowsを再起動しますか？"},
-    {SessionEnding::LogOff, 0, L"Windowsをログオフしますか？"},
+    {SessionEnding::Shutdown, kExitShutdownFlags, L"Windowsをシャットダウンしますか？"},
+    {SessionEnding::Reboot, kExitRebootFlags, L"Windowsを再起動しますか？"},
+    {SessionEnding::LogOff, kExitLogOffFlags, L"Windowsをログオフしますか？"},
 };
 
 const SessionEndingRow& RowOf(SessionEnding ending) {

@@ -9,8 +9,14 @@
 // The values are the ExitPattern setting.
 enum class SessionEnding { Shutdown = 0, Reboot = 1, LogOff = 2 };
 
+// The flags of ExitWindowsEx for each ending (EWX_SHUTDOWN, EWX_REBOOT,
+// EWX_LOGOFF), here without the Windows headers.
+inline constexpr uint32_t kExitShutdownFlags = 1;
+inline constexpr uint32_t kExitRebootFlags = 2;
+inline constexpr uint32_t kExitLogOffFlags = 0;
+
 // The one call that really ends the session. The program's implementation
-// calls ExitWindowsEx(flags, 1); tests record it.
+// calls ExitWindowsEx with the flags and a maintenance reason; tests record it.
 class SessionControl {
  public:
   virtual ~SessionControl() = default;

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// The runtime's pseudo-random generator (rand() of the Windows C runtime:
-// 0 to 32767). The program never seeds it, so every run makes the same moves.
+// Pseudo-random integers 0 to 32767 in the sequence of rand() of the Windows
+// C runtime. Never seeded, so every run makes the same moves.
 class CrtRandom {
  public:
   int Next();

@@ -105,10 +105,12 @@ class RenderTarget {
   virtual RegionOps& Regions() = 0;
   virtual int ClientWidth() const = 0;
   virtual int ClientHeight() const = 0;
-  // Gives the region to the window as its shape; from then on the window
-  // system owns it and deletes it when it is replaced. NoRegion takes the
-  // shape away again.
-  virtual void SetWindowRgn(Region region, bool redraw) = 0;
+  // Gives the region to the window as its shape. True when the window took
+  // it: from then on the window system owns it and deletes it when it is
+  // replaced. False when the window refused it: the region stays the
+  // caller's. NoRegion takes the shape away again. With `redraw` the window
+  // repaints itself in its new shape.
+  virtual bool SetWindowRgn(Region region, bool redraw) = 0;
   // Draws ScreenBitmap onto the window at (0, 0).
   virtual void PaintScreen() = 0;
 };

@@ -5,20 +5,20 @@
 
 #include "base/Color.h"
 
-// The arithmetic that turns clock geometry into pixels. The clock's pixels
-// must match to the last one what it always drew, and those came from
-// 80-bit x87 arithmetic: every expression runs in extended precision from
-// the stored operands, decimal constants enter as the nearest double, and
-// 32-bit float fields round when they are stored. A single bit matters:
-// for a 200-pixel clock 100 - 0.2 * 200 is just under 60 in extended
-// precision, so the first date line lies at y = 59.
+// The arithmetic that turns clock geometry into pixels. Every coordinate is
+// exact to the pixel, so the rule is fixed to the bit: every expression
+// runs in 80-bit extended precision from the stored operands, decimal
+// constants enter as the nearest double, and 32-bit float fields round
+// when they are stored. A single bit matters: for a 200-pixel clock
+// 100 - 0.2 * 200 is just under 60 in extended precision, so the first
+// date line lies at y = 59.
 using Ext = long double;
 static_assert(std::numeric_limits<Ext>::digits >= 64,
               "the clock's coordinates need 80-bit extended long double (x86 g++ or mingw)");
 
 // One step of angle: a minute or second mark, a fifth of an hour. 3.14/30,
-// not pi/30: 60 steps fall 0.0032 short of a full turn, and the clock has
-// always drawn it that way.
+// not pi/30: 60 steps fall 0.0032 short of a full turn, and every mark,
+// hand and marker is placed with this step.
 inline constexpr float AngleStep = static_cast<float>(3.14 / 30);
 
 // The program's own constants that were extended values rather than

@@ -31,6 +31,11 @@ constexpr double kShadowOffset = 0.005;
 constexpr int32_t kReachFactor = 4;
 constexpr int32_t kFontReachFactor = 2;
 
+// The font size settings give the points at these clock widths (pixels);
+// the fonts grow and shrink with the width, in whole points.
+constexpr int kDateFontReferenceWidth = 130;
+constexpr int kNumeralFontReferenceWidth = 80;
+
 // The two date lines: pattern, and the top's distance from the centre as a
 // fraction of the height.
 struct DateLine {
@@ -144,6 +149,7 @@ void ClockRenderer::SetGeometry() {
 }
 
 void ClockRenderer::DrawDial() {
+  Discard(FaceRgn);
   SetGeometry();
   FaceRgn = target_.Regions().CreateRectRgn(0, 0, 0, 0);
 
@@ -172,7 +178,7 @@ void ClockRenderer::DrawDate() {
   Canvas& face = target_.FaceBitmap();
   PathCanvas& path = target_.WindowCanvas();
   const Color color = settings_.DateFontColor;
-  const int points = FontPoints(settings_.DateFontSize, 130);
+  const int points = FontPoints(settings_.DateFontSize, kDateFontReferenceWidth);
   for (Canvas* canvas : {static_cast<Canvas*>(&path), static_cast<Canvas*>(&face)}) {
     canvas->SetFontName(settings_.DateFontName);
     canvas->SetFontSize(points);
@@ -208,7 +214,7 @@ void ClockRenderer::DrawNumerals() {
   face.SetFontName(settings_.TimeFontName);
   face.SetBrushStyle(BrushStyle::Solid);
   path.SetBrushStyle(BrushStyle::Clear);
-  const int points = FontPoints(settings_.TimeFontSize, 80);
+  const int points = FontPoints(settings_.TimeFontSize, kNumeralFontReferenceWidth);
   path.SetFontSize(points);
   face.SetFontSize(points);
 
@@ -246,7 +252,7 @@ void ClockRenderer::DrawAlarmMarkers() {
   const Ext sideY = Ext{kAlarmSide} * ClockHeight;
   const Ext tipX = Ext{kHalf} * ClockWidth;
   const Ext tipY = Ext{kHalf} * ClockHeight;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kAlarmSlots; ++i) {
     if (!settings_.AlarmEnable[i]) continue;
     DecodeTime(settings_.AlarmTime[i], time_.Hour, time_.Min, time_.Sec, time_.MSec);
     const KiteAngles kite = HourKite(time_.Hour, time_.Min);
@@ -323,6 +329,7 @@ void ClockRenderer::DrawHands() {
   MinuteAngle = ToSingle(static_cast<Ext>(minute - 15) * AngleStep);
   HourAngle = ToSingle(hourKite.hand);
 
+  Discard(HandsRgn);
   HandsRgn = target_.Regions().CreateRectRgn(0, 0, 0, 0);
   target_.HandsBitmap().Assign(target_.FaceBitmap());
 
@@ -412,29 +419,31 @@ void ClockRenderer::DrawSecond() {
 
 // ---- Redraw operations
 
-void ClockRenderer::FullRebuild(bool firstShow) {
+void ClockRenderer::FullRebuild() {
   RegionOps& regions = target_.Regions();
   WindowRgn = regions.CreateRectRgn(0, 0, 0, 0);
-  if (!firstShow) Discard(FaceRgn);
   DrawDial();
   regions.CombineOr(WindowRgn, FaceRgn);
-  RebuildHandsAndShow(!firstShow);
+  RebuildHandsAndShow();
 }
 
 void ClockRenderer::HandsRebuild() {
   RegionOps& regions = target_.Regions();
   WindowRgn = regions.CreateRectRgn(0, 0, 0, 0);
   regions.CombineOr(WindowRgn, FaceRgn);
-  RebuildHandsAndShow(true);
+  RebuildHandsAndShow();
 }
 
-void ClockRenderer::RebuildHandsAndShow(bool deleteOldHands) {
-  if (deleteOldHands) Discard(HandsRgn);
+void ClockRenderer::RebuildHandsAndShow() {
   DrawHands();
   target_.Regions().CombineOr(WindowRgn, HandsRgn);
   DrawSecond();
-  // From here on the window system owns WindowRgn.
-  target_.SetWindowRgn(WindowRgn, true);
+  // The hand-over: once the window has taken WindowRgn, the window system
+  // owns it. A window that refuses it leaves it with the renderer, which
+  // deletes it; the window keeps its old shape.
+  // The window is not asked to repaint itself: the paint below copies the
+  // whole screen layer into the new shape, the one copy of this redraw.
+  if (!target_.SetWindowRgn(WindowRgn, false)) Discard(WindowRgn);
   target_.PaintScreen();
 }
 

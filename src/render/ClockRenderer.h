@@ -29,18 +29,18 @@ class ClockRenderer {
   ClockRenderer(const ClockRenderer&) = delete;
   ClockRenderer& operator=(const ClockRenderer&) = delete;
 
-  // The renderers. DrawDial and DrawHands each create a new FaceRgn or
-  // HandsRgn: the caller has deleted the old one (the rebuilds below do).
-  // DrawSecond uses the geometry of the last DrawDial.
+  // The renderers. DrawDial and DrawHands each replace their region: they
+  // delete the FaceRgn or HandsRgn of their last run, if there is one, and
+  // create the new one. DrawSecond uses the geometry of the last DrawDial.
   void DrawDial();
   void DrawHands();
   void DrawSecond();
 
-  // The three redraw operations. The full rebuild redraws everything; on
-  // the first show no region exists yet and it deletes none. The hands
-  // rebuild keeps the dial and its region. Both give the window a new
-  // shape. Second only redraws the marker and leaves the shape alone.
-  void FullRebuild(bool firstShow);
+  // The three redraw operations. The full rebuild redraws everything, the
+  // hands rebuild keeps the dial and its region; both give the window a new
+  // shape. Second only redraws the marker and leaves the shape alone. Each
+  // ends with the one copy of the screen layer to the window.
+  void FullRebuild();
   void HandsRebuild();
   void SecondOnly();
 
@@ -49,7 +49,8 @@ class ClockRenderer {
   void ReleaseRegions();
 
   // Regions. WindowRgn belongs to the window system once a rebuild has
-  // handed it over; FaceRgn and HandsRgn belong to the renderer.
+  // handed it over (a refused hand-over deletes it at once); FaceRgn and
+  // HandsRgn belong to the renderer.
   Region WindowRgn = NoRegion;
   Region FaceRgn = NoRegion;
   Region HandsRgn = NoRegion;
@@ -111,7 +112,7 @@ class ClockRenderer {
   // Adds a shape's region to `dest` and deletes it; no region adds nothing.
   void Unite(Region dest, Region shape);
   void Discard(Region& region);
-  void RebuildHandsAndShow(bool deleteOldHands);
+  void RebuildHandsAndShow();
 
   int Centre() const { return ClockWidth / 2; }
   // A pixel coordinate, by truncation, kept within Reach() of the origin.

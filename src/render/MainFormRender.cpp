@@ -6,4 +6,4 @@ void TMainForm::DrawDial(TObject*) { Renderer.DrawDial(); }
 void TMainForm::DrawHands(TObject*) { Renderer.DrawHands(); }
 void TMainForm::DrawSecond(TObject*) { Renderer.DrawSecond(); }
 void TMainForm::PaintScreen() { Layers.PaintScreen(); }
-void TMainForm::RebuildClock(TObject*, bool firstShow) { Renderer.FullRebuild(firstShow); }
+void TMainForm::RebuildClock(TObject*) { Renderer.FullRebuild(); }

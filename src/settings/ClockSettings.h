@@ -3,6 +3,10 @@
 
 #include "base/Color.h"
 
+// The number of alarms the clock holds: the settings file has a key set for
+// each, the dial a marker for each armed one, and every tick checks each.
+inline constexpr int kAlarmSlots = 5;
+
 // Every persisted setting of the clock. Texts are bytes in the ANSI code
 // page (Shift-JIS on a Japanese system), exactly as the settings file holds
 // them. Before loading every field is zero, false or empty.
@@ -41,9 +45,9 @@ struct ClockSettings {
   bool RinkakuVisible = false;
   bool ZikanVisible = false;
   bool DateClear = false;
-  bool AlarmEnable[5] = {};
-  double AlarmTime[5] = {};
-  std::string WaveFileName[5];
+  bool AlarmEnable[kAlarmSlots] = {};
+  double AlarmTime[kAlarmSlots] = {};
+  std::string WaveFileName[kAlarmSlots];
   bool Zihou012 = false;
   bool Zihou012Msg = false;
   bool Zihou01 = false;

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// Value texts of the settings file, written and read as the original
-// runtime did, so existing files keep their meaning.
+// Value texts of the settings file. Each kind of value has one text form
+// for writing and a wider set of forms that reading accepts, since the file
+// may have been edited by hand.
 
 // Decimal with an optional sign, or hexadecimal after "$", "x" or "0x" (any
 // case; up to 8 digits, taken as the 32 bits of the value). Leading blanks

@@ -13,7 +13,7 @@ namespace {
 template <class T>
 struct FieldRef {
   T ClockSettings::*member = nullptr;
-  T (ClockSettings::*array)[5] = nullptr;
+  T (ClockSettings::*array)[kAlarmSlots] = nullptr;
   int index = 0;
 
   T& In(ClockSettings& s) const { return member ? s.*member : (s.*array)[index]; }
@@ -26,7 +26,7 @@ constexpr FieldRef<T> Field(T ClockSettings::*member) {
 }
 
 template <class T>
-constexpr FieldRef<T> Alarm(T (ClockSettings::*array)[5], int index) {
+constexpr FieldRef<T> Alarm(T (ClockSettings::*array)[kAlarmSlots], int index) {
   return {nullptr, array, index};
 }
 
@@ -147,7 +147,8 @@ const SettingKey kKeys[] = {
     {"Alarm", "TextMessage", BoolKey{Field(&S::TextMessage), false}},
 };
 
-// The original read values into a 2048-byte buffer.
+// Values are read into a 2048-byte buffer with its terminating zero, so at
+// most 2047 bytes of a value count.
 constexpr size_t kMaxValueBytes = 2047;
 
 // Names and values here are ANSI text; the document of a Unicode file

@@ -17,6 +17,8 @@ const wchar_t kFormClass[] = L"QuorvelForm";
 // The window property that binds a form's window to its object.
 const wchar_t kFormProperty[] = L"Quorvel.Form";
 
+// The class has no icon: a dialog frame would show it in its caption. A form
+// that carries the program's icon sets it on its own window (WM_SETICON).
 void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
   static bool registered = false;
   if (registered) return;
@@ -26,7 +28,6 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hIcon = LoadIconW(instance, L"MAINICON");
   wc.lpszClassName = kFormClass;
   RegisterClassExW(&wc);
   registered = true;

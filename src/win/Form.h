@@ -41,7 +41,8 @@ int WindowDpi(HWND window);
 int ScaleToDpi(int value, int dpi);
 
 // A fixed-size dialog frame with a caption and a close box, centred on the
-// screen, in the dialog colour, scaled with its monitor's DPI.
+// screen, in the dialog colour, scaled with its monitor's DPI; no icon in
+// the caption.
 FormParams DialogFrameParams(std::wstring caption, int clientWidth, int clientHeight);
 
 // A top-level window owned by the application window, with the five form

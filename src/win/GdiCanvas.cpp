@@ -194,9 +194,10 @@ void GdiRegions::DeleteObject(Region region) {
   if (region != NoRegion && ::DeleteObject(Handle(region))) --live_;
 }
 
-HRGN GdiRegions::HandOverToWindow(Region region) {
+bool GdiRegions::HandOverToWindow(HWND window, Region region, bool redraw) {
+  if (!::SetWindowRgn(window, Handle(region), redraw)) return false;
   if (region != NoRegion) --live_;
-  return Handle(region);
+  return true;
 }
 
 // ---- GdiPathCanvas
@@ -264,8 +265,8 @@ RECT GdiRenderTarget::ClientRect() const {
 int GdiRenderTarget::ClientWidth() const { return ClientRect().right; }
 int GdiRenderTarget::ClientHeight() const { return ClientRect().bottom; }
 
-void GdiRenderTarget::SetWindowRgn(Region region, bool redraw) {
-  ::SetWindowRgn(window_(), regions_.HandOverToWindow(region), redraw);
+bool GdiRenderTarget::SetWindowRgn(Region region, bool redraw) {
+  return regions_.HandOverToWindow(window_(), region, redraw);
 }
 
 void GdiRenderTarget::PaintScreen() {

@@ -119,8 +119,10 @@ class GdiRegions final : public RegionOps {
 
   // Takes over a region made by another call (PathToRegion).
   Region Adopt(HRGN region);
-  // For SetWindowRgn: from here on the window system owns the region.
-  HRGN HandOverToWindow(Region region);
+  // SetWindowRgn: when the window takes the region, the window system owns
+  // it from then on and it is no longer counted here. False when the window
+  // refused it: the region is still counted and still the caller's.
+  bool HandOverToWindow(HWND window, Region region, bool redraw);
   int Live() const { return live_; }
 
   static HRGN Handle(Region region) { return reinterpret_cast<HRGN>(static_cast<std::uintptr_t>(region)); }
@@ -166,7 +168,7 @@ class GdiRenderTarget final : public RenderTarget {
   GdiRegions& Regions() override { return regions_; }
   int ClientWidth() const override;
   int ClientHeight() const override;
-  void SetWindowRgn(Region region, bool redraw) override;
+  bool SetWindowRgn(Region region, bool redraw) override;
   void PaintScreen() override;
 
   // For the window's destruction: frees the three layers and gives back

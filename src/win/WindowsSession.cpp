@@ -6,6 +6,13 @@
 
 namespace {
 
+static_assert(kExitShutdownFlags == EWX_SHUTDOWN && kExitRebootFlags == EWX_REBOOT &&
+              kExitLogOffFlags == EWX_LOGOFF);
+
+// The reason that the system's shutdown log records for an ending asked by
+// the clock: major reason "other", minor reason "maintenance".
+constexpr DWORD kShutdownReason = SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_MAINTENANCE;
+
 // Windows refuses to shut down or restart for a process that has not
 // enabled the shutdown privilege. AdjustTokenPrivileges succeeds even when
 // the privilege was not granted; only the last error tells.
@@ -27,6 +34,6 @@ bool EnableShutdownPrivilege() {
 
 std::wstring WindowsSession::EndSession(uint32_t exitWindowsFlags) {
   const bool privileged = EnableShutdownPrivilege();
-  if (ExitWindowsEx(exitWindowsFlags, 1)) return {};
+  if (ExitWindowsEx(exitWindowsFlags, kShutdownReason)) return {};
   return privileged ? L"Windowsを終了できませんでした。" : L"Windowsを終了する権限がありません。";
 }

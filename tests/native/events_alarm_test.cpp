@@ -284,7 +284,7 @@ TEST_F(AlarmTickTest, TheClockRunsOnAfterAnUnreadableMessageFile) {
   host.calls.clear();
   TickAt(7, 0, 2);
 
-  EXPECT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"), L"second only", L"paint"));
+  EXPECT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"), L"second only"));
 }
 
 struct CommandCase {

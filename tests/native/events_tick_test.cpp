@@ -134,7 +134,7 @@ TEST_F(TickTest, RunsItsStepsInOrderWithTheFullDateInTheHint) {
 
   EXPECT_THAT(host.calls,
               ElementsAre(L"wave w1.wav", L"message window", L"hint 2026年12月15日 火曜日 12:00:00",
-                          L"hands rebuild", L"paint", L"timer off", L"process messages",
+                          L"hands rebuild", L"timer off", L"process messages",
                           L"wave alarm.wav", L"pause 1000", L"timer on"));
 }
 
@@ -151,7 +151,7 @@ TEST_F(TickTest, RedrawsByTheHourAndTheSecond) {
   for (const RedrawCase& c : cases) {
     host.calls.clear();
     TickAt(c.hour, c.min, c.sec);
-    EXPECT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"), c.redraw, L"paint"))
+    EXPECT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"), c.redraw))
         << c.hour << ":" << c.min << ":" << c.sec;
   }
 }
@@ -160,7 +160,7 @@ TEST_F(TickTest, EveryTickOfTheFirstHourIsAFullRebuild) {
   for (int second = 0; second < 3600; ++second) {
     host.calls.clear();
     TickAt(0, second / 60, second % 60);
-    ASSERT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"), L"full rebuild", L"paint"))
+    ASSERT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"), L"full rebuild"))
         << "second " << second;
   }
 }

@@ -42,7 +42,7 @@ Extent Rebuild(const ClockSettings& settings, int width, int height) {
   f.SetTime(10, 8, 30);
   f.target.width = width;
   f.target.height = height;
-  f.renderer.FullRebuild(true);
+  f.renderer.FullRebuild();
   f.renderer.HandsRebuild();
   Extent extent;
   Take(extent, f.target.face.Calls());

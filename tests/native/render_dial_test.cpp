@@ -331,7 +331,7 @@ TEST_P(DotPenTest, FirstDotInheritsThePen) {
   f.settings.DateVisible = c.date;
   f.settings.ZikanVisible = c.numerals;
   f.settings.AlarmEnable[4] = c.alarm;
-  for (int i = 0; i < c.rebuilds; ++i) f.renderer.FullRebuild(i == 0);
+  for (int i = 0; i < c.rebuilds; ++i) f.renderer.FullRebuild();
 
   const auto& face = f.target.face.Content();
   const auto dot0 = std::find_if(face.begin(), face.end(), [](const DrawCall& call) {

@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Render, MarkerTest, testing::ValuesIn(kMarkerCases),
 TEST(RenderSecond, MarkerUsesTheGeometryOfTheLastDial) {
   RenderFixture f;
   f.SetTime(10, 8, 0);
-  f.renderer.FullRebuild(true);
+  f.renderer.FullRebuild();
   f.target.width = f.target.height = 400;  // not yet seen by a dial rebuild
   f.renderer.SecondOnly();
   EXPECT_EQ(f.target.screen.Content().back().points, Pts(kMarkerCases[0].square));
@@ -218,7 +218,7 @@ TEST(RenderSecond, MarkerOffLeavesACopyOfTheHands) {
 
 TEST(RenderSecond, EachMarkerStartsFromAFreshCopyOfTheHands) {
   RenderFixture f;
-  f.renderer.FullRebuild(true);
+  f.renderer.FullRebuild();
   for (int second = 1; second <= 3; ++second) {
     f.time.Sec = static_cast<uint16_t>(second);
     f.renderer.SecondOnly();

@@ -26,7 +26,7 @@ void ExpectWindowShapedByDialAndHands(const RenderFixture& f) {
 
 TEST(RenderRebuild, FirstShowDeletesNoRegionAndShapesTheWindow) {
   RenderFixture f;
-  f.renderer.FullRebuild(true);
+  f.renderer.FullRebuild();
   EXPECT_TRUE(f.target.regions.Errors().empty());
   EXPECT_EQ(f.target.regions.LiveOwned(), 2);
   ExpectWindowShapedByDialAndHands(f);
@@ -41,11 +41,11 @@ class RebuildSequenceTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(RebuildSequenceTest, OneDialAndOneHandsRegionStayAlive) {
   RenderFixture f;
-  f.renderer.FullRebuild(true);
+  f.renderer.FullRebuild();
   for (const char* op = GetParam(); *op; ++op) {
     SCOPED_TRACE(std::string("after ") + *op);
     switch (*op) {
-      case 'F': f.renderer.FullRebuild(false); break;
+      case 'F': f.renderer.FullRebuild(); break;
       case 'H': f.renderer.HandsRebuild(); break;
       case 'S': f.renderer.SecondOnly(); break;
     }
@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Render, RebuildSequenceTest,
 
 TEST(RenderRebuild, FullRebuildOrder) {
   RenderFixture f;
-  f.renderer.FullRebuild(true);
+  f.renderer.FullRebuild();
   const Region oldFace = f.renderer.FaceRgn;
   const Region oldHands = f.renderer.HandsRgn;
   f.target.log.lines.clear();
-  f.renderer.FullRebuild(false);
+  f.renderer.FullRebuild();
 
   const auto& log = f.target.log.lines;
   const std::string window = Id(f.renderer.WindowRgn);
@@ -86,17 +86,79 @@ TEST(RenderRebuild, FullRebuildOrder) {
       IndexOf(log, "hands.Assign"),
       IndexOf(log, "rgn.Combine " + window + " " + Id(f.renderer.HandsRgn)),
       IndexOf(log, "screen.Assign"),
-      IndexOf(log, "window.SetWindowRgn " + window + " redraw"),
+      IndexOf(log, "window.SetWindowRgn " + window),
       IndexOf(log, "window.Paint"),
   };
   EXPECT_LT(steps[std::size(steps) - 1], log.size());
   for (size_t i = 1; i < std::size(steps); ++i) EXPECT_LT(steps[i - 1], steps[i]) << i;
 }
 
+// Each operation copies the screen layer to the window once, at its end. A
+// shape change asks for no repaint: the window would copy the layer again.
+TEST(RenderRebuild, EachOperationPaintsOnceAtItsEnd) {
+  RenderFixture f;
+  f.renderer.FullRebuild();
+  const struct {
+    const char* name;
+    void (ClockRenderer::*operation)();
+  } operations[] = {{"full rebuild", &ClockRenderer::FullRebuild},
+                    {"hands rebuild", &ClockRenderer::HandsRebuild},
+                    {"second only", &ClockRenderer::SecondOnly}};
+  for (const auto& op : operations) {
+    SCOPED_TRACE(op.name);
+    f.target.log.lines.clear();
+    (f.renderer.*op.operation)();
+    const auto& log = f.target.log.lines;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "window.Paint"), 1);
+    EXPECT_EQ(log.back(), "window.Paint");
+    for (const std::string& line : log)
+      EXPECT_EQ(line.find(" redraw"), std::string::npos) << line;
+  }
+}
+
+// A window that refuses its new shape keeps the old one; the refused region
+// is still the renderer's and is deleted, so no region is lost.
+TEST(RenderRebuild, ARefusedShapeIsDeletedByTheRenderer) {
+  RenderFixture f;
+  f.renderer.FullRebuild();
+  const Region shown = f.target.regions.WindowRegion();
+  f.target.refuseShape = true;
+  for (void (ClockRenderer::*rebuild)() : {&ClockRenderer::FullRebuild, &ClockRenderer::HandsRebuild}) {
+    (f.renderer.*rebuild)();
+    EXPECT_EQ(f.target.regions.LiveOwned(), 2) << "only the dial's and the hands' regions";
+    EXPECT_EQ(f.target.regions.WindowRegion(), shown);
+    EXPECT_EQ(f.target.log.lines.back(), "window.Paint");
+  }
+  EXPECT_TRUE(f.target.regions.Errors().empty()) << f.target.regions.Errors()[0];
+
+  f.target.refuseShape = false;
+  f.renderer.HandsRebuild();
+  ExpectWindowShapedByDialAndHands(f);
+  EXPECT_TRUE(f.target.regions.Errors().empty());
+}
+
+// DrawDial and DrawHands called on their own replace the region of their
+// last run rather than losing it.
+TEST(RenderRebuild, RenderersOnTheirOwnReplaceTheirRegions) {
+  RenderFixture f;
+  for (int i = 0; i < 3; ++i) {
+    f.renderer.DrawDial();
+    f.renderer.DrawHands();
+    f.renderer.DrawSecond();
+    EXPECT_EQ(f.target.regions.LiveOwned(), 2) << "after run " << i;
+  }
+  f.renderer.FullRebuild();
+  EXPECT_EQ(f.target.regions.LiveOwned(), 2);
+  ExpectWindowShapedByDialAndHands(f);
+  f.renderer.ReleaseRegions();
+  EXPECT_EQ(f.target.regions.LiveOwned(), 0);
+  EXPECT_TRUE(f.target.regions.Errors().empty());
+}
+
 TEST(RenderRebuild, HandsRebuildKeepsTheDial) {
   RenderFixture f;
   f.SetTime(10, 8, 59);
-  f.renderer.FullRebuild(true);
+  f.renderer.FullRebuild();
   const Region face = f.renderer.FaceRgn;
   const auto dial = f.target.face.Content().size();
   f.target.log.lines.clear();
@@ -112,7 +174,7 @@ TEST(RenderRebuild, HandsRebuildKeepsTheDial) {
 
 TEST(RenderRebuild, SecondOnlyLeavesTheWindowShapeAlone) {
   RenderFixture f;
-  f.renderer.FullRebuild(true);
+  f.renderer.FullRebuild();
   f.target.log.lines.clear();
   f.time.Sec = 42;
   f.renderer.SecondOnly();
@@ -127,7 +189,7 @@ TEST(RenderRebuild, NothingVisibleGivesTheWindowAnEmptyShape) {
   ClockSettings look = NothingVisible();
   look.ByouVisible = true;
   RenderFixture f(look);
-  f.renderer.FullRebuild(true);
+  f.renderer.FullRebuild();
   EXPECT_TRUE(f.target.regions.IsEmpty(f.renderer.WindowRgn));
   // The marker is drawn, but outside every region, so nothing shows.
   EXPECT_EQ(f.target.screen.Content().back().op, "Polygon");
@@ -138,7 +200,7 @@ TEST(RenderRebuild, TimeFieldsHoldTheCurrentTimeAfterTheAlarmMarkers) {
   f.settings.AlarmEnable[0] = true;
   f.settings.AlarmTime[0] = EncodeTime(9, 30, 15, 0);
   f.SetTime(10, 8, 5);
-  f.renderer.FullRebuild(true);
+  f.renderer.FullRebuild();
   EXPECT_EQ(f.time.Hour, 10);
   EXPECT_EQ(f.time.Min, 8);
   EXPECT_EQ(f.time.Sec, 5);

@@ -95,7 +95,7 @@ struct Codec {
   }
 };
 
-TEST(IntegerText, ParsesAsTheRuntimeDid) {
+TEST(IntegerText, ParsesDecimalAndPrefixedHexadecimal) {
   const struct {
     const char* text;
     std::optional<int32_t> value;

@@ -78,10 +78,10 @@ class GdiRenderTest : public testing::Test {
 };
 
 TEST_F(GdiRenderTest, NoRegionLeaksOverRebuilds) {
-  renderer.FullRebuild(true);
+  renderer.FullRebuild();
   EXPECT_EQ(target.Regions().Live(), 2);
   for (int i = 0; i < 5; ++i) {
-    renderer.FullRebuild(false);
+    renderer.FullRebuild();
     renderer.HandsRebuild();
     renderer.SecondOnly();
     EXPECT_EQ(target.Regions().Live(), 2);
@@ -94,7 +94,7 @@ TEST_F(GdiRenderTest, NoRegionLeaksOverRebuilds) {
 }
 
 TEST_F(GdiRenderTest, SecondOnlyMakesNoNewGdiObjects) {
-  renderer.FullRebuild(true);
+  renderer.FullRebuild();
   renderer.SecondOnly();
   const int made = target.ScreenBitmap().ObjectsMade();
   for (int second = 1; second < 60; ++second) {
@@ -108,7 +108,7 @@ TEST_F(GdiRenderTest, SecondOnlyMakesNoNewGdiObjects) {
 TEST_F(GdiRenderTest, NothingVisibleGivesAWhiteLayerAndNoShape) {
   settings.SmallVisible = settings.LargeVisible = false;
   settings.RinkakuVisible = settings.ZikanVisible = settings.DateVisible = false;
-  renderer.FullRebuild(true);
+  renderer.FullRebuild();
   GdiBitmapCanvas& face = target.FaceBitmap();
   ASSERT_EQ(face.Width(), 200);
   // Inside the ground rectangle's one-pixel outline, drawn with the fresh
@@ -121,7 +121,7 @@ TEST_F(GdiRenderTest, NothingVisibleGivesAWhiteLayerAndNoShape) {
 }
 
 TEST_F(GdiRenderTest, DotsAreShadedSquaresInTheWindowShape) {
-  renderer.FullRebuild(true);
+  renderer.FullRebuild();
   GdiBitmapCanvas& face = target.FaceBitmap();
   // The large dot at 9 o'clock spans x and y 7..13 and 97..103: lime, its
   // upper-left half 0x00AB00, its right edge in the pen the date left.
@@ -136,7 +136,7 @@ TEST_F(GdiRenderTest, DotsAreShadedSquaresInTheWindowShape) {
 }
 
 TEST_F(GdiRenderTest, SecondMarkerOnTheScreenLayerOnly) {
-  renderer.FullRebuild(true);
+  renderer.FullRebuild();
   time.Sec = 0;
   renderer.SecondOnly();
   // Second 0: the square (96, 7) to (102, 13) in Color3 with a black outline.
@@ -149,7 +149,7 @@ TEST_F(GdiRenderTest, HandsLieOnACopyOfTheDial) {
   settings.RinkakuVisible = settings.ZikanVisible = settings.DateVisible = false;
   clock.now = EncodeDate(2026, 12, 15) + EncodeTime(3, 0, 0, 0);
   settings.LargeVisible = false;
-  renderer.FullRebuild(true);
+  renderer.FullRebuild();
   // The hour hand at 3:00 runs from (79, 99) to (169, 99); its facet below
   // the axis toward the tip is S0 of 0x008000.
   EXPECT_EQ(target.HandsBitmap().Pixel(130, 101), 0x008000u);
@@ -161,7 +161,7 @@ TEST_F(GdiRenderTest, HandsLieOnACopyOfTheDial) {
 TEST_F(GdiRenderTest, DateTextJoinsTheShapeAsGlyphsOrAsBoxes) {
   settings.SmallVisible = settings.LargeVisible = false;
   settings.RinkakuVisible = settings.ZikanVisible = false;
-  renderer.FullRebuild(true);
+  renderer.FullRebuild();
   // Glyphs only: some of the first line's box is outside the shape.
   int insideGlyphs = 0;
   int boxPixels = 0;
@@ -176,7 +176,7 @@ TEST_F(GdiRenderTest, DateTextJoinsTheShapeAsGlyphsOrAsBoxes) {
 
   // Whole boxes: the date colour everywhere inside the shape.
   settings.DateClear = false;
-  renderer.FullRebuild(false);
+  renderer.FullRebuild();
   int insideBoxes = 0;
   for (int y = firstLineTop; y < firstLineTop + 18; ++y)
     for (int x = 60; x < 140; ++x) {

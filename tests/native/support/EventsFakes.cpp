@@ -63,7 +63,6 @@ void EventsRecorder::SetHint(const std::wstring& hint) { calls.push_back(L"hint 
 void EventsRecorder::FullRebuild() { calls.push_back(L"full rebuild"); }
 void EventsRecorder::HandsRebuild() { calls.push_back(L"hands rebuild"); }
 void EventsRecorder::SecondOnly() { calls.push_back(L"second only"); }
-void EventsRecorder::Paint() { calls.push_back(L"paint"); }
 
 void EventsEffectWindow::SetTop(int value) {
   top = value;

@@ -50,7 +50,6 @@ class EventsRecorder : public TickHost, public SessionControl {
   void FullRebuild() override;
   void HandsRebuild() override;
   void SecondOnly() override;
-  void Paint() override;
 };
 
 // A main window for the effects: records every position and size it takes.

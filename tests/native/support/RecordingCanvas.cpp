@@ -222,9 +222,11 @@ void RecordingPathCanvas::Drawn(const DrawCall& call) {
 
 // ---- RecordingTarget
 
-void RecordingTarget::SetWindowRgn(Region region, bool redraw) {
+bool RecordingTarget::SetWindowRgn(Region region, bool redraw) {
   log.Add("window.SetWindowRgn " + Id(region) + (redraw ? " redraw" : ""));
+  if (refuseShape) return false;
   regions.HandOverToWindow(region);
+  return true;
 }
 
 void RecordingTarget::PaintScreen() {

@@ -180,8 +180,11 @@ class RecordingTarget final : public RenderTarget {
   RegionOps& Regions() override { return regions; }
   int ClientWidth() const override { return width; }
   int ClientHeight() const override { return height; }
-  void SetWindowRgn(Region region, bool redraw) override;
+  bool SetWindowRgn(Region region, bool redraw) override;
   void PaintScreen() override;
+
+  // A window that refuses every shape handed to it.
+  bool refuseShape = false;
 
   CallLog log;
   RecordingRegions regions{log};
