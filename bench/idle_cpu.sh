@@ -1,0 +1,71 @@
+#!/bin/bash
+# The idle cost of the clock: runs quorvel.exe and the bare program
+# (bench/idle_bare.cpp) one after the other under Wine, each for the same
+# span, and prints the CPU time that each process itself used in that span
+# and their ratio. docs/benchmark.md tells how to read it.
+#
+#   bash bench/idle_cpu.sh [build dir]        (default: build/win64)
+#
+# Uses DISPLAY and WINEPREFIX when both are set; otherwise starts a virtual
+# display and the build's Wine prefix itself (scripts/winenv.sh) and stops
+# them at the end.
+# QUORVEL_IDLE_SECONDS (default 60): the measured span of each program.
+# QUORVEL_IDLE_SETTLE (default 5): seconds each program runs before the span
+# starts, so that its start-up is not counted.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build/win64}" && pwd)"
+seconds="${QUORVEL_IDLE_SECONDS:-60}"
+settle="${QUORVEL_IDLE_SETTLE:-5}"
+for exe in "$build/quorvel.exe" "$build/bench/quorvel_idle_bare.exe"; do
+  [ -f "$exe" ] || { echo "missing $exe: build the win64 preset first" >&2; exit 1; }
+done
+
+if [ -z "${DISPLAY:-}" ] || [ -z "${WINEPREFIX:-}" ]; then
+  . "$root/scripts/winenv.sh"
+  trap quorvel_stop_all EXIT
+  quorvel_start_display
+  quorvel_start_wine "$build/wineprefix"
+fi
+export WINEDEBUG=-all
+
+# CPU time of every thread of the process, in nanoseconds (the scheduler's
+# own count, finer than the clock ticks of /proc/PID/stat).
+cpu_ns() {
+  local total=0 t
+  for t in /proc/"$1"/task/*/schedstat; do
+    read -r ns _ < "$t" || continue
+    total=$((total + ns))
+  done
+  echo "$total"
+}
+
+# Runs one program from a folder of its own (the clock starts with default
+# settings and leaves its file there) and prints its CPU milliseconds over
+# the span. What the program prints goes to the file named second.
+measure() {
+  local exe="$1" out="$2" dir pid before after
+  dir="$(mktemp -d)"
+  cp "$exe" "$dir/"
+  (cd "$dir" && exec /usr/lib/wine/wine64 "$(basename "$exe")" >"$out" 2>/dev/null </dev/null) &
+  pid=$!
+  sleep "$settle"
+  before=$(cpu_ns "$pid")
+  sleep "$seconds"
+  after=$(cpu_ns "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -rf "$dir"
+  echo $(((after - before) / 1000000))
+}
+
+bare_out="$(mktemp)"
+clock_ms=$(measure "$build/quorvel.exe" /dev/null)
+bare_ms=$(measure "$build/bench/quorvel_idle_bare.exe" "$bare_out")
+cat "$bare_out"
+rm -f "$bare_out"
+
+printf '%-14s %12s\n' program "CPU ms/${seconds} s"
+printf '%-14s %12d\n' quorvel.exe "$clock_ms" "bare program" "$bare_ms"
+awk -v c="$clock_ms" -v b="$bare_ms" 'BEGIN { printf "ratio %.2f (goal 1.10 or less)\n", (b > 0 ? c / b : 0) }'
