@@ -6,8 +6,8 @@ TOpenForm* OpenForm = nullptr;
 
 namespace {
 
-const FontSpec kTitleFont{.height = -29, .bold = true, .color = clNavy};
-const FontSpec kVersionFont{.height = -13, .bold = true};
+const FontDesc kTitleFont{.height = -29, .bold = true, .color = clNavy};
+const FontDesc kVersionFont{.height = -13, .bold = true};
 
 const TLabel::Props kLabel1{.bounds = {55, 0, 140, 29},
                            .caption = L"Quorvel",

@@ -7,7 +7,7 @@ TVerForm* VerForm = nullptr;
 
 namespace {
 
-const FontSpec kTitleFont{.height = -32, .bold = true, .color = clNavy};
+const FontDesc kTitleFont{.height = -32, .bold = true, .color = clNavy};
 
 const TBitBtn::Props kBitBtn1{.bounds = {152, 52, 60, 25}, .kind = BitBtnKind::Ok};
 const TLabel::Props kLabel1{

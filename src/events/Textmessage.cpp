@@ -7,7 +7,7 @@ TTextMessageForm* TextMessageForm = nullptr;
 
 namespace {
 
-const FontSpec kMemoFont{.name = L"ＭＳ ゴシック", .height = -16};
+const FontDesc kMemoFont{.name = L"ＭＳ ゴシック", .height = -16};
 
 const TMemo::Props kMemo{.bounds = {0, 0, 344, 69}, .font = &kMemoFont};
 const TBitBtn::Props kBitBtn1{.bounds = {266, 75, 75, 25}, .kind = BitBtnKind::Ok};

@@ -36,9 +36,9 @@ template <class C>
 constexpr bool kRaisesChange = std::is_same_v<C, TTrackBar> || std::is_same_v<C, TEdit> ||
                                std::is_same_v<C, TDateTimePicker>;
 
-const FontSpec kTimeLabelFont{.height = -16, .color = clBlue};
-const FontSpec kPickerFont{.height = -15};
-const FontSpec kListFont{.name = L"ＭＳ ゴシック", .height = -13};
+const FontDesc kTimeLabelFont{.height = -16, .color = clBlue};
+const FontDesc kPickerFont{.height = -15};
+const FontDesc kListFont{.name = L"ＭＳ ゴシック", .height = -13};
 
 // Page "針の設定".
 const std::vector<ControlRow> kHandsPage = {

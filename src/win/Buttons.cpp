@@ -62,7 +62,7 @@ void DrawPushFace(HWND button, HDC dc, RECT r, bool pressed, bool hot, bool disa
 // ---- TGlyphButton
 
 void TGlyphButton::CreateButton(HWND parent, const Bounds& bounds, const std::wstring& caption,
-                                const FontSpec* font, const wchar_t* glyph, DWORD style) {
+                                const FontDesc* font, const wchar_t* glyph, DWORD style) {
   CreateWindowFor(parent, L"BUTTON", BS_OWNERDRAW | style, bounds, caption);
   ApplyFont(font);
   glyphName_ = glyph ? glyph : L"";

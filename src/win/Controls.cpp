@@ -127,15 +127,15 @@ LRESULT CALLBACK TControl::SubclassProc(HWND window, UINT msg, WPARAM wParam, LP
 
 bool TControl::HandleOwnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
-void TControl::ApplyFont(const FontSpec* font) {
+void TControl::ApplyFont(const FontDesc* font) {
   const TForm* form = font ? nullptr : TForm::FromHandle(handle_);
-  const FontSpec& spec = font ? *font : form ? form->Font() : kWindowFont;
-  fontSpec_ = spec;
+  const FontDesc& desc = font ? *font : form ? form->Font() : kWindowFont;
+  fontDesc_ = desc;
   hasFont_ = true;
-  FontSpec scaled = spec;
-  scaled.height = Scaled(spec.height);
+  FontDesc scaled = desc;
+  scaled.height = Scaled(desc.height);
   font_ = SharedFont(scaled);
-  fontColor_ = spec.color;
+  fontColor_ = desc.color;
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
 
@@ -147,8 +147,8 @@ void TControl::Rescale() {
   if (hasFont_) {
     // The colour stays the control's own.
     const COLORREF color = fontColor_;
-    const FontSpec spec = fontSpec_;
-    ApplyFont(&spec);
+    const FontDesc desc = fontDesc_;
+    ApplyFont(&desc);
     fontColor_ = color;
   }
 }

@@ -28,7 +28,7 @@
 // and again when the form's DPI changes (Rescale).
 //
 // Making a control: `Create(parent, Props)` with designated initialisers.
-// Create reads the Props (and the FontSpec they point to) at once and keeps
+// Create reads the Props (and the FontDesc they point to) at once and keeps
 // nothing of them, so both may be temporaries. A window that cannot be made
 // throws, which the form's creation handler reports.
 
@@ -94,7 +94,7 @@ class TControl : public TObject {
   void CreateWindowFor(HWND parent, const wchar_t* windowClass, DWORD style, const Bounds& bounds,
                        const std::wstring& caption, DWORD exStyle = 0);
   // Sets the control's font and colour: `font`, or the form's font when null.
-  void ApplyFont(const FontSpec* font);
+  void ApplyFont(const FontDesc* font);
   // A message to the control's own window. Return true with `result` set to
   // answer it here; false passes it on to the window's class.
   virtual bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -118,7 +118,7 @@ class TControl : public TObject {
   COLORREF fontColor_ = clBlack;
   Bounds design_;
   // The font asked for (at kDesignDpi), once one is applied.
-  FontSpec fontSpec_;
+  FontDesc fontDesc_;
   bool hasFont_ = false;
 };
 
@@ -138,7 +138,7 @@ class TLabel : public TControl {
   struct Props {
     Bounds bounds;
     const wchar_t* caption = L"";
-    const FontSpec* font = nullptr;
+    const FontDesc* font = nullptr;
     TextAlign align = TextAlign::Left;
     bool autoSize = false;
   };
@@ -176,7 +176,7 @@ class TPageControl : public TControl {
  public:
   struct Props {
     Bounds bounds;
-    const FontSpec* font = nullptr;
+    const FontDesc* font = nullptr;
   };
   void Create(HWND parent, const Props& props);
   int PageCount() const { return static_cast<int>(pages_.size()); }
@@ -241,7 +241,7 @@ class TCheckBox : public TControl {
   struct Props {
     Bounds bounds;
     const wchar_t* caption = L"";
-    const FontSpec* font = nullptr;
+    const FontDesc* font = nullptr;
   };
   void Create(HWND parent, const Props& props);
   bool Checked() const;
@@ -269,7 +269,7 @@ class TGlyphButton : public TControl {
 
  protected:
   void CreateButton(HWND parent, const Bounds& bounds, const std::wstring& caption,
-                    const FontSpec* font, const wchar_t* glyph, DWORD style);
+                    const FontDesc* font, const wchar_t* glyph, DWORD style);
   bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   // Glyph and caption centred in `area`, greyed when disabled.
   void DrawFace(HDC dc, RECT area, bool disabled) const;
@@ -291,7 +291,7 @@ class TSpeedButton : public TGlyphButton {
   struct Props {
     Bounds bounds;
     const wchar_t* caption = L"";
-    const FontSpec* font = nullptr;
+    const FontDesc* font = nullptr;
     const wchar_t* glyph = nullptr;  // resource name; null: caption only
   };
   void Create(HWND parent, const Props& props);
@@ -308,7 +308,7 @@ class TBitBtn : public TGlyphButton {
   struct Props {
     Bounds bounds;
     BitBtnKind kind = BitBtnKind::Ok;
-    const FontSpec* font = nullptr;
+    const FontDesc* font = nullptr;
   };
   void Create(HWND parent, const Props& props);
   bool IsDefault() const { return isDefault_; }
@@ -325,7 +325,7 @@ class TCustomListBox : public TControl {
  public:
   struct Props {
     Bounds bounds;
-    const FontSpec* font = nullptr;
+    const FontDesc* font = nullptr;
     int itemHeight = 13;  // pixels of one entry
   };
   virtual void Clear();
@@ -395,7 +395,7 @@ class TRadioGroup : public TControl {
     std::vector<const wchar_t*> items;
     int columns = 1;
     int itemIndex = -1;
-    const FontSpec* font = nullptr;
+    const FontDesc* font = nullptr;
   };
   void Create(HWND parent, const Props& props);
   int ItemIndex() const { return itemIndex_; }
@@ -424,7 +424,7 @@ class TEdit : public TControl {
  public:
   struct Props {
     Bounds bounds;
-    const FontSpec* font = nullptr;
+    const FontDesc* font = nullptr;
   };
   void Create(HWND parent, const Props& props);
   std::wstring Text() const { return Caption(); }
@@ -438,7 +438,7 @@ class TDateTimePicker : public TControl {
  public:
   struct Props {
     Bounds bounds;
-    const FontSpec* font = nullptr;
+    const FontDesc* font = nullptr;
   };
   void Create(HWND parent, const Props& props);
   SYSTEMTIME Time() const;

@@ -17,12 +17,12 @@ std::map<FontKey, FontHandle>& Fonts() {
 
 }  // namespace
 
-HFONT SharedFont(const FontSpec& spec) {
-  FontKey key{spec.name ? spec.name : L"", spec.height, spec.bold, spec.charset};
+HFONT SharedFont(const FontDesc& desc) {
+  FontKey key{desc.name ? desc.name : L"", desc.height, desc.bold, desc.charset};
   FontHandle& font = Fonts()[key];
   if (!font) {
-    font.reset(CreateFontW(spec.height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                           FALSE, spec.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+    font.reset(CreateFontW(desc.height, 0, 0, 0, desc.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                           FALSE, desc.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, std::get<0>(key).c_str()));
   }
   if (!font) {

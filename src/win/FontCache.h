@@ -9,7 +9,7 @@
 // The face most windows of the program use.
 inline constexpr wchar_t kUiFontName[] = L"ＭＳ Ｐゴシック";
 
-struct FontSpec {
+struct FontDesc {
   const wchar_t* name = kUiFontName;
   int height = -12;  // as LOGFONT: negative gives the character height in pixels
   bool bold = false;
@@ -18,7 +18,7 @@ struct FontSpec {
 };
 
 // The windows' own font: the UI face, 12 pixels, black.
-inline constexpr FontSpec kWindowFont{};
+inline constexpr FontDesc kWindowFont{};
 
 // Pixels per inch that every size of the program is given at: a size in
 // pixels is a pixel at this density, and a size in points turns into pixels
@@ -30,9 +30,9 @@ inline constexpr int kDesignDpi = 96;
 // pixel pictures: their text keeps its size in pixels on every screen.
 inline int PointsToFontHeight(int points) { return -MulDiv(points, kDesignDpi, 72); }
 
-// The shared font object for `spec` (its colour plays no part). Never null:
+// The shared font object for `desc` (its colour plays no part). Never null:
 // when the font cannot be made, the system's default GUI font stands in.
-HFONT SharedFont(const FontSpec& spec);
+HFONT SharedFont(const FontDesc& desc);
 
 // Number of distinct font objects made so far.
 int SharedFontCount();

@@ -90,8 +90,8 @@ class TForm : public TObject {
   void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
   // The form font: controls made with no font of their own use it. Set it
   // before making them.
-  void SetFont(const FontSpec& font) { font_ = font; }
-  const FontSpec& Font() const { return font_; }
+  void SetFont(const FontDesc& font) { font_ = font; }
+  const FontDesc& Font() const { return font_; }
   // The DPI the form lays itself out for: its monitor's when it scales with
   // the DPI, else kDesignDpi.
   int Dpi() const { return dpi_; }
@@ -131,7 +131,7 @@ class TForm : public TObject {
   HWND handle_ = nullptr;
   HWND hintWindow_ = nullptr;
   HWND defaultButton_ = nullptr;
-  FontSpec font_ = kWindowFont;
+  FontDesc font_ = kWindowFont;
   bool visible_ = false;
   bool showHint_ = false;
   bool dialogKeys_ = false;

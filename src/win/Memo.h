@@ -12,7 +12,7 @@ class TMemo : public TControl {
  public:
   struct Props {
     Bounds bounds;
-    const FontSpec* font = nullptr;
+    const FontDesc* font = nullptr;
   };
   void Create(HWND parent, const Props& props);
   // The whole text; lines are joined by CR LF.

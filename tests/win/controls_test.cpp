@@ -35,8 +35,8 @@ void Pump(DWORD ms = 100) {
   } while (GetTickCount() - start < ms);
 }
 
-const FontSpec kDialogFont{};
-const FontSpec kListFont{.name = L"ＭＳ ゴシック", .height = -13};
+const FontDesc kDialogFont{};
+const FontDesc kListFont{.name = L"ＭＳ ゴシック", .height = -13};
 
 // A dialog-like form that the tests fill with controls.
 class TestForm : public TForm {
@@ -404,9 +404,9 @@ TEST_F(PagedForm, ControlsOnAPageRaiseTheirEventsThroughThePage) {
 // ---- fonts and colours
 
 TEST_F(ControlsTest, ControlsShareOneFontObjectPerDistinctFont) {
-  const FontSpec blue{.height = -16, .color = clBlue};
-  const FontSpec red{.height = -16, .color = RGB(255, 0, 0)};
-  const FontSpec bold{.height = -16, .bold = true};
+  const FontDesc blue{.height = -16, .color = clBlue};
+  const FontDesc red{.height = -16, .color = RGB(255, 0, 0)};
+  const FontDesc bold{.height = -16, .bold = true};
   TLabel a, b, c, inherited;
   const int before = SharedFontCount();
   a.Create(Form(), {.bounds = {10, 10, 100, 20}, .caption = L"a", .font = &blue});
@@ -429,7 +429,7 @@ TEST_F(ControlsTest, ControlsShareOneFontObjectPerDistinctFont) {
 }
 
 TEST_F(ControlsTest, LabelDrawsItsTextInItsColourOnTheFormsGround) {
-  const FontSpec big{.height = -16, .color = clBlue};
+  const FontDesc big{.height = -16, .color = clBlue};
   TLabel label;
   label.Create(Form(), {.bounds = {18, 225, 10, 10}, .caption = L"TimeLabel", .font = &big,
                         .autoSize = true});
