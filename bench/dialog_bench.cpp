@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "BenchTiming.h"
 #include "settings/Set.h"
 #include "win/Application.h"
 #include "win/WindowsSession.h"
@@ -36,22 +37,6 @@ void PumpMessages() {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
-}
-
-double Now() {
-  static const double ticksPerMicrosecond = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart) / 1e6;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / ticksPerMicrosecond;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // Runs `op` and `floor` in turn, `runs` times each after warm-up runs, with

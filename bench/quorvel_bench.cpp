@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "base/IniDocument.h"
+#include "BenchTiming.h"
 #include "render/ClockRenderer.h"
 #include "settings/SettingsCodec.h"
 #include "win/AnsiText.h"
@@ -44,22 +45,6 @@ constexpr int kSizes[] = {200, 1000};
 void PumpMessages() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-}
-
-double Now() {
-  static const double ticksPerMicrosecond = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart) / 1e6;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / ticksPerMicrosecond;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // A frameless window of the size of the clock, in front of everything.

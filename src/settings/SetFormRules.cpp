@@ -86,8 +86,6 @@ const ChimeRowSetting kChimeRows[] = {
      &ClockSettings::ZihouWave3},
 };
 
-constexpr int kAlarmCount = static_cast<int>(std::extent_v<decltype(ClockSettings::AlarmEnable)>);
-
 // The WAV list scrolls this far beyond its widest entry.
 constexpr int kWavListMargin = 100;
 
@@ -224,7 +222,7 @@ void SetFormRules::FillAlarmPage() {
     memo.push_back(codec_.ToWide(line));
   }
   host_.SetMemoText(JoinLines(memo));
-  for (int i = 0; i < kAlarmCount; ++i) {
+  for (int i = 0; i < kAlarmSlots; ++i) {
     host_.AddAlarmEntry(DateTimeToStr(settings_.AlarmTime[i], locale_),
                         codec_.ToWide(settings_.WaveFileName[i]), settings_.AlarmEnable[i]);
   }
@@ -319,7 +317,7 @@ void SetFormRules::BackBoxClick(bool checked) {
 
 void SetFormRules::FitWavList() {
   int widest = 0;
-  for (int i = 0; i < kAlarmCount; ++i) {
+  for (int i = 0; i < kAlarmSlots; ++i) {
     widest = std::max(widest, host_.WavTextWidth(host_.WavEntryText(i)));
   }
   host_.SetWavListExtent(widest + kWavListMargin);
@@ -337,7 +335,7 @@ void SetFormRules::CListBoxClick(int selected) {
   }
   // Every mark is read again: a mark toggled with the space bar raises no
   // click and arrives here with the next one.
-  for (int i = 0; i < kAlarmCount; ++i) {
+  for (int i = 0; i < kAlarmSlots; ++i) {
     settings_.AlarmEnable[i] = false;
     if (!host_.TimeEntryChecked(i)) continue;
     // An entry that does not read as a time of day (a stored value that

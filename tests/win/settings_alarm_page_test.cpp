@@ -79,29 +79,14 @@ HWND Memo(HWND dialog) { return FindDescendant(GetParent(TimeList(dialog)), WC_E
 
 HWND CloseButton(HWND dialog) { return FindDescendant(dialog, WC_BUTTONW, L"閉じる(&C)"); }
 
-class AlarmPageTest : public ::testing::Test {
+class AlarmPageTest : public SettingsDialogFixture {
  protected:
   void StartClock(const std::wstring& name, const std::string& ini = {}) {
-    clock_ = std::make_unique<ClockProcess>(name);
-    if (!ini.empty()) clock_->WriteIni(ini);
-    window_ = clock_->Start();
-    ASSERT_NE(window_, nullptr);
-    PlaceClock(window_);
-    Xdotool("mousemove 900 700");
-    dialog_ = OpenSettings(window_);
-    ASSERT_NE(dialog_, nullptr) << "no dialog titled 設定";
+    SettingsDialogFixture::StartClock(name, ini);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(ShowPage(dialog_, kAlarmPage));
   }
-  void TearDown() override {
-    if (clock_) {
-      EXPECT_TRUE(clock_->Close());
-    }
-  }
   std::wstring MessageFile() const { return clock_->Folder() + L"\\Message.txt"; }
-
-  std::unique_ptr<ClockProcess> clock_;
-  HWND window_ = nullptr;
-  HWND dialog_ = nullptr;
 };
 
 }  // namespace

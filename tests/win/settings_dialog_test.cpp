@@ -17,29 +17,9 @@
 
 namespace {
 
-class SettingsDialogTest : public ::testing::Test {
+class SettingsDialogTest : public SettingsDialogFixture {
  protected:
-  void StartClock(const std::wstring& name, const std::string& ini = {}) {
-    clock_ = std::make_unique<ClockProcess>(name);
-    if (!ini.empty()) clock_->WriteIni(ini);
-    window_ = clock_->Start();
-    ASSERT_NE(window_, nullptr);
-    PlaceClock(window_);
-    Xdotool("mousemove 900 700");
-    dialog_ = OpenSettings(window_);
-    ASSERT_NE(dialog_, nullptr) << "no dialog titled 設定";
-  }
-  void TearDown() override {
-    if (clock_) {
-      EXPECT_TRUE(clock_->Close());
-    }
-  }
-
   void ShowPage(int index) { ASSERT_TRUE(::ShowPage(dialog_, index)); }
-
-  std::unique_ptr<ClockProcess> clock_;
-  HWND window_ = nullptr;
-  HWND dialog_ = nullptr;
 };
 
 }  // namespace

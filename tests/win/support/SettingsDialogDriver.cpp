@@ -168,3 +168,20 @@ bool ShowPage(HWND dialog, int index) {
   ClickAt(r.left + 30 + 60 * index, r.top + 10, 1);
   return WaitFor([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == index; });
 }
+
+void SettingsDialogFixture::StartClock(const std::wstring& name, const std::string& ini) {
+  clock_ = std::make_unique<ClockProcess>(name);
+  if (!ini.empty()) clock_->WriteIni(ini);
+  window_ = clock_->Start();
+  ASSERT_NE(window_, nullptr);
+  PlaceClock(window_);
+  Xdotool("mousemove 900 700");
+  dialog_ = OpenSettings(window_);
+  ASSERT_NE(dialog_, nullptr) << "no dialog titled 設定";
+}
+
+void SettingsDialogFixture::TearDown() {
+  if (clock_) {
+    EXPECT_TRUE(clock_->Close());
+  }
+}

@@ -1,8 +1,12 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "win/support/ClockProcess.h"
 
 // The settings dialog of a running clock, found and driven from the test
 // process as a user would: the menu, the mouse and the keyboard.
@@ -51,3 +55,15 @@ void PlaceClock(HWND clock);
 
 // Clicks the tab of page `index` and waits until it shows.
 bool ShowPage(HWND dialog, int index);
+
+// A clock of the test's own with its settings dialog open, closed after
+// the test.
+class SettingsDialogFixture : public ::testing::Test {
+ protected:
+  void StartClock(const std::wstring& name, const std::string& ini = {});
+  void TearDown() override;
+
+  std::unique_ptr<ClockProcess> clock_;
+  HWND window_ = nullptr;
+  HWND dialog_ = nullptr;
+};
