@@ -46,7 +46,6 @@ void TMainForm::CreateParams(FormParams& params) {
 
 void TMainForm::FormCreate(TObject*) {
   SetPopupMenu(&PopupMenu1);
-  SetShowHint(true);
   iconImage_.reset(static_cast<HICON>(
       LoadImageW(Application->Instance(), L"MAINICON", IMAGE_ICON, 32, 32, 0)));
   // The window carries the program's icon for the splash and version
@@ -67,6 +66,7 @@ void TMainForm::FormCreate(TObject*) {
   ApplyMoveCursor();
   FirstShow = true;
   Application->SetHintPause(100);
+  SetHintSource([this] { return HintText(Clock.Now(), Locale); });
 }
 
 void TMainForm::FormShow(TObject* Sender) {
@@ -143,6 +143,9 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_DISPLAYCHANGE:
       // A monitor went away or the resolution dropped.
       KeepOnScreen();
+      break;
+    case WM_TIMECHANGE:
+      Clock.TimeChanged();
       break;
     case WM_ENDSESSION:
       // Windows ends the process right after this returns, with no close

@@ -32,6 +32,10 @@ bool Holds(const ChimeRule& rule, const ClockSettings& settings, int hour, int m
 
 }  // namespace
 
+std::wstring HintText(double now, const LocaleData& locale) {
+  return FormatDateTime(kHintPattern, now, locale);
+}
+
 ClockTick::ClockTick(TickHost& host, SessionControl& session, const ClockSource& clock,
                      const ClockSettings& settings, const LocaleData& locale, TimeFields& fields)
     : host_(host),
@@ -52,7 +56,7 @@ void ClockTick::Timer1Timer() {
   fields_ = TimeFields{timeOfDay, hour, min, sec, msec};
 
   if (sec == 0) StrikeChime(hour, min);
-  host_.SetHint(FormatDateTime(kHintPattern, now, locale_));
+  if (host_.HintShowing()) host_.SetHint(HintText(now, locale_));
   Redraw(hour, sec);
   CheckAlarms(host_, session_, settings_, locale_, fields_);
 }

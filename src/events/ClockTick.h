@@ -15,6 +15,9 @@ class TickHost : public AlarmHost {
   // Creates the flashing message window, stores it in MessageForm and shows
   // it; its creation sets MessageShowing.
   virtual void OpenMessageWindow() = 0;
+  // True while the hint is on screen; a hidden hint asks for its text as it
+  // shows, so the tick gives it the time only while it is seen.
+  virtual bool HintShowing() const = 0;
   virtual void SetHint(const std::wstring& hint) = 0;
   // The three redraws; the first two also renew and apply the window
   // region. Each ends by drawing ScreenBitmap onto the main window at
@@ -25,6 +28,9 @@ class TickHost : public AlarmHost {
 };
 
 inline constexpr wchar_t kHintPattern[] = L"dddddd aaaa hh:mm:ss";
+
+// The hint's text for the moment `now`.
+std::wstring HintText(double now, const LocaleData& locale);
 
 // Timer1Timer of the main window. All references must outlive the object;
 // `fields` are the main window's time fields, which the renderers also use.

@@ -16,6 +16,7 @@ void MainFormEvents::OpenMessageWindow() {
   MessageForm->Show();
 }
 
+bool MainFormEvents::HintShowing() const { return form_.HintShowing(); }
 void MainFormEvents::SetHint(const std::wstring& hint) { form_.SetHint(hint); }
 void MainFormEvents::FullRebuild() { form_.Renderer.FullRebuild(); }
 void MainFormEvents::HandsRebuild() { form_.Renderer.HandsRebuild(); }

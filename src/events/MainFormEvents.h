@@ -13,6 +13,7 @@ class MainFormEvents final : public TickHost, public EffectWindow {
   // Tick
   bool MessageShowing() const override;
   void OpenMessageWindow() override;
+  bool HintShowing() const override;
   void SetHint(const std::wstring& hint) override;
   void FullRebuild() override;
   void HandsRebuild() override;

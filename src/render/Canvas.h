@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,6 +14,25 @@ struct Point {
   int32_t y = 0;
   friend bool operator==(const Point&, const Point&) = default;
 };
+
+// A rectangle of pixels: left and top inside, right and bottom outside.
+struct Box {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+inline bool IsEmpty(const Box& b) { return b.left >= b.right || b.top >= b.bottom; }
+
+// The smallest box holding both; an empty box adds nothing.
+inline Box Union(const Box& a, const Box& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
 
 enum class BrushStyle { Solid, Clear };
 
@@ -58,9 +78,18 @@ class LayerCanvas : public virtual Canvas {
   // Takes the size and pixels of another layer as an independent copy;
   // the canvas state (pen, brush, font) stays this layer's own.
   virtual void Assign(const LayerCanvas& source) = 0;
+  // Copies the pixels of `box` from a layer of the same size to the same
+  // place on this one.
+  virtual void CopyBox(const LayerCanvas& source, const Box& box) = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
 };
+
+// The part of `box` that lies on `layer`.
+inline Box Within(const Box& box, const LayerCanvas& layer) {
+  return {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, layer.Width()),
+          std::min(box.bottom, layer.Height())};
+}
 
 // A region handle. The renderer only passes it around; what it stands for
 // is the business of the RegionOps that made it.
@@ -113,4 +142,6 @@ class RenderTarget {
   virtual bool SetWindowRgn(Region region, bool redraw) = 0;
   // Draws ScreenBitmap onto the window at (0, 0).
   virtual void PaintScreen() = 0;
+  // Draws the part `box` of ScreenBitmap onto the same place of the window.
+  virtual void PaintScreenBox(const Box& box) = 0;
 };

@@ -321,6 +321,8 @@ void ClockRenderer::DrawDotRing() {
 // ---- Hands and second marker
 
 void ClockRenderer::DrawHands() {
+  // The screen layer no longer matches the hands layer until DrawSecond.
+  MarkerBox.reset();
   time_.NowTime = clock_.Now();
   DecodeTime(time_.NowTime, time_.Hour, time_.Min, time_.Sec, time_.MSec);
   const int hour = time_.Hour;
@@ -401,9 +403,13 @@ void ClockRenderer::DrawHand(const Hand& hand) {
 // A square in Color3 over the dot of the current second, outlined by the
 // layer's pen, which nothing ever sets: black.
 void ClockRenderer::DrawSecond() {
+  target_.ScreenBitmap().Assign(target_.HandsBitmap());
+  MarkerBox = DrawMarker();
+}
+
+Box ClockRenderer::DrawMarker() {
+  if (!settings_.ByouVisible) return {};
   LayerCanvas& screen = target_.ScreenBitmap();
-  screen.Assign(target_.HandsBitmap());
-  if (!settings_.ByouVisible) return;
   screen.SetBrushColor(settings_.Color3);
   screen.SetBrushStyle(BrushStyle::Solid);
   // Not reduced below 60 steps: from second 45 on the angle overshoots by
@@ -415,6 +421,15 @@ void ClockRenderer::DrawSecond() {
   DotY = ToSingle(-SinOf(angle) * DotRadiusW + cx);
   SetSquare(step % 5 == 0 ? LargeDotHalf : SmallDotHalf, 0);
   screen.Polygon(ShapePts);
+  // The outline runs on the corners, so the marker covers the corners'
+  // box with its right and bottom edge; one pixel more on every side
+  // leaves no doubt.
+  Box box{ShapePts[0].x, ShapePts[0].y, ShapePts[0].x, ShapePts[0].y};
+  for (const Point& p : ShapePts) {
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+           std::max(box.bottom, p.y)};
+  }
+  return Within({box.left - 1, box.top - 1, box.right + 2, box.bottom + 2}, screen);
 }
 
 // ---- Redraw operations
@@ -448,8 +463,22 @@ void ClockRenderer::RebuildHandsAndShow() {
 }
 
 void ClockRenderer::SecondOnly() {
-  DrawSecond();
-  target_.PaintScreen();
+  LayerCanvas& screen = target_.ScreenBitmap();
+  const LayerCanvas& hands = target_.HandsBitmap();
+  if (!MarkerBox || screen.Width() != hands.Width() || screen.Height() != hands.Height()) {
+    DrawSecond();
+    target_.PaintScreen();
+    return;
+  }
+  // The screen layer is the hands layer with one marker. The hands layer's
+  // pixels under the old marker and the new marker make the same picture
+  // as a whole new copy, and only that part of the window changes: a tick
+  // stays light, and with no marker shown it copies nothing.
+  const Box old = *MarkerBox;
+  if (!IsEmpty(old)) screen.CopyBox(hands, old);
+  MarkerBox = DrawMarker();
+  const Box changed = Union(old, *MarkerBox);
+  if (!IsEmpty(changed)) target_.PaintScreenBox(changed);
 }
 
 void ClockRenderer::ReleaseRegions() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/ClockTime.h"
@@ -38,8 +39,9 @@ class ClockRenderer {
 
   // The three redraw operations. The full rebuild redraws everything, the
   // hands rebuild keeps the dial and its region; both give the window a new
-  // shape. Second only redraws the marker and leaves the shape alone. Each
-  // ends with the one copy of the screen layer to the window.
+  // shape. Second only moves the marker and leaves the shape alone. Each
+  // ends with the one copy of the screen layer to the window; second only
+  // copies just the part that changed.
   void FullRebuild();
   void HandsRebuild();
   void SecondOnly();
@@ -65,6 +67,12 @@ class ClockRenderer {
   int32_t ClockWidth = 0;
   int32_t ClockHeight = 0;
 
+  // Where the screen layer differs from the hands layer: the box of the
+  // marker drawn over an exact copy of it (an empty box with no marker), or
+  // nothing when that is not known (before the first DrawSecond, or after
+  // the hands layer was drawn again without one).
+  std::optional<Box> MarkerBox;
+
   // Working values of the shape being drawn; nothing carries over.
   float DotX = 0;
   float DotY = 0;
@@ -77,6 +85,10 @@ class ClockRenderer {
   // The three directions of an hour kite (hand or alarm marker): the hand's
   // own direction before it is stored, and the side points a quarter turn
   // clockwise (side1) and counter-clockwise (side3).
+  // Draws this second's marker on the screen layer and returns the box it
+  // covers, empty when the marker is not shown.
+  Box DrawMarker();
+
   struct KiteAngles {
     Ext hand;
     Ext side1;

@@ -238,33 +238,61 @@ void TForm::SetTop(int v) { SetWindowRect(Left(), v, ClientWidth(), ClientHeight
 void TForm::SetClientWidth(int v) { SetWindowRect(Left(), Top(), v, ClientHeight()); }
 void TForm::SetClientHeight(int v) { SetWindowRect(Left(), Top(), ClientWidth(), v); }
 
-void TForm::SetHint(const std::wstring& text) {
-  hint_ = text;
-  if (showHint_) UpdateHintWindow();
-}
+namespace {
 
-void TForm::UpdateHintWindow() {
+TTTOOLINFOW HintTool(HWND window) {
   TTTOOLINFOW ti{};
   ti.cbSize = sizeof ti;
   ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  ti.hwnd = handle_;
-  ti.uId = reinterpret_cast<UINT_PTR>(handle_);
-  ti.lpszText = const_cast<wchar_t*>(hint_.c_str());
-  if (!hintWindow_) {
-    hintWindow_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  handle_, nullptr, Application->Instance(), nullptr);
-    SendMessageW(hintWindow_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-  } else {
-    SendMessageW(hintWindow_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
-  }
+  ti.hwnd = window;
+  ti.uId = reinterpret_cast<UINT_PTR>(window);
+  ti.lpszText = LPSTR_TEXTCALLBACKW;
+  return ti;
+}
+
+}  // namespace
+
+void TForm::SetHintSource(std::function<std::wstring()> source) {
+  hintSource_ = std::move(source);
+  if (hintWindow_ || !handle_) return;
+  hintWindow_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                handle_, nullptr, Application->Instance(), nullptr);
+  TTTOOLINFOW ti = HintTool(handle_);
+  SendMessageW(hintWindow_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
   SendMessageW(hintWindow_, TTM_SETDELAYTIME, TTDT_INITIAL, Application->HintPause());
+}
+
+bool TForm::HintShowing() const { return hintWindow_ && IsWindowVisible(hintWindow_); }
+
+void TForm::SetHint(const std::wstring& text) {
+  hint_ = text;
+  if (!HintShowing()) return;
+  // Handing the tip its callback again makes it ask for the text and
+  // redraw itself.
+  TTTOOLINFOW ti = HintTool(handle_);
+  pushingHint_ = true;
+  SendMessageW(hintWindow_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
+  pushingHint_ = false;
+}
+
+const wchar_t* TForm::TipText() {
+  if (!pushingHint_ && hintSource_) hint_ = hintSource_();
+  return hint_.c_str();
 }
 
 LRESULT TForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
   LRESULT routed = 0;
   if (RouteControlMessage(msg, wParam, lParam, background_, routed)) return routed;
   switch (msg) {
+    case WM_NOTIFY: {
+      auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+      if (info->hdr.hwndFrom == hintWindow_ && hintWindow_ && info->hdr.code == TTN_GETDISPINFOW) {
+        info->lpszText = const_cast<wchar_t*>(TipText());
+        return 0;
+      }
+      break;
+    }
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(handle_, &ps);

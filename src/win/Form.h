@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "win/FontCache.h"
@@ -83,9 +84,14 @@ class TForm : public TObject {
   void SetClientWidth(int v);
   void SetClientHeight(int v);
 
+  // The hint: a tip that shows while the pointer rests on the form. The
+  // tip asks for its text as it shows, and `source` gives it, so nothing
+  // needs to keep a hidden tip up to date.
+  void SetHintSource(std::function<std::wstring()> source);
+  // True while the tip is on screen.
+  bool HintShowing() const;
+  // Replaces the text of the tip on screen.
   void SetHint(const std::wstring& text);
-  const std::wstring& Hint() const { return hint_; }
-  void SetShowHint(bool on) { showHint_ = on; }
   void SetCursor(HCURSOR cursor) { cursor_ = cursor; }
   void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
   // The form font: controls made with no font of their own use it. Set it
@@ -123,7 +129,8 @@ class TForm : public TObject {
   static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
   // Unbinds the window from the object and gives it back (null for none).
   HWND Detach();
-  void UpdateHintWindow();
+  // The text the tip asks for as it shows or after SetHint.
+  const wchar_t* TipText();
   void SetWindowRect(int left, int top, int clientWidth, int clientHeight);
   // Lays the form and every control on it out again for `dpi`.
   void ApplyDpi(int dpi);
@@ -133,7 +140,6 @@ class TForm : public TObject {
   HWND defaultButton_ = nullptr;
   FontDesc font_ = kWindowFont;
   bool visible_ = false;
-  bool showHint_ = false;
   bool dialogKeys_ = false;
   bool scaleWithDpi_ = false;
   int dpi_ = kDesignDpi;
@@ -141,6 +147,9 @@ class TForm : public TObject {
   int designClientWidth_ = 0;
   int designClientHeight_ = 0;
   std::wstring hint_;
+  std::function<std::wstring()> hintSource_;
+  // SetHint is handing hint_ to the tip, which then asks for it.
+  bool pushingHint_ = false;
   HCURSOR cursor_ = nullptr;
   HBRUSH background_ = nullptr;
   TPopupMenu* popupMenu_ = nullptr;

@@ -164,6 +164,17 @@ void GdiBitmapCanvas::Assign(const LayerCanvas& source) {
   BitBlt(memoryDc_.get(), 0, 0, width_, height_, from.memoryDc_.get(), 0, 0, SRCCOPY);
 }
 
+void GdiBitmapCanvas::CopyBox(const LayerCanvas& source, const Box& box) {
+  const auto& from = dynamic_cast<const GdiBitmapCanvas&>(source);
+  BitBlt(memoryDc_.get(), box.left, box.top, box.right - box.left, box.bottom - box.top,
+         from.memoryDc_.get(), box.left, box.top, SRCCOPY);
+}
+
+void GdiBitmapCanvas::PaintBoxTo(HDC dc, const Box& box) const {
+  BitBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, memoryDc_.get(),
+         box.left, box.top, SRCCOPY);
+}
+
 void GdiBitmapCanvas::PaintTo(HDC dc, int x, int y) const {
   BitBlt(dc, x, y, width_, height_, memoryDc_.get(), 0, 0, SRCCOPY);
 }
@@ -272,6 +283,10 @@ bool GdiRenderTarget::SetWindowRgn(Region region, bool redraw) {
 void GdiRenderTarget::PaintScreen() {
   // Nothing to show before the first rebuild or after the layers are freed.
   if (screen_) screen_->PaintTo(WindowCanvas().Dc(), 0, 0);
+}
+
+void GdiRenderTarget::PaintScreenBox(const Box& box) {
+  if (screen_) screen_->PaintBoxTo(WindowCanvas().Dc(), box);
 }
 
 void GdiRenderTarget::FreeBitmaps() {

@@ -94,10 +94,13 @@ class GdiBitmapCanvas final : public GdiCanvas, public LayerCanvas {
   void SetSize(int width, int height) override;
   // The source must be a GdiBitmapCanvas too.
   void Assign(const LayerCanvas& source) override;
+  void CopyBox(const LayerCanvas& source, const Box& box) override;
   int Width() const override { return width_; }
   int Height() const override { return height_; }
 
   void PaintTo(HDC dc, int x, int y) const;
+  // Copies the part `box` to the same place of `dc`.
+  void PaintBoxTo(HDC dc, const Box& box) const;
   COLORREF Pixel(int x, int y) const;
 
  private:
@@ -170,6 +173,7 @@ class GdiRenderTarget final : public RenderTarget {
   int ClientHeight() const override;
   bool SetWindowRgn(Region region, bool redraw) override;
   void PaintScreen() override;
+  void PaintScreenBox(const Box& box) override;
 
   // For the window's destruction: frees the three layers and gives back
   // the window's DC. The regions stay until the renderer releases them.

@@ -4,9 +4,33 @@
 
 #include "base/DateTime.h"
 
+namespace {
+
+int64_t TicksOf(const FILETIME& t) {
+  return static_cast<int64_t>((static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+}
+
+FILETIME FileTimeOf(int64_t ticks) {
+  const auto u = static_cast<uint64_t>(ticks);
+  return {static_cast<DWORD>(u), static_cast<DWORD>(u >> 32)};
+}
+
+// What the system's own local-time conversion adds to `utc`.
+int64_t ZoneOffsetAt(int64_t utc) {
+  const FILETIME utcTime = FileTimeOf(utc);
+  FILETIME local;
+  if (!FileTimeToLocalFileTime(&utcTime, &local)) return 0;
+  return TicksOf(local) - utc;
+}
+
+}  // namespace
+
 double SystemClock::Now() const {
+  FILETIME utc;
+  GetSystemTimeAsFileTime(&utc);
+  const FILETIME local = FileTimeOf(offset_.LocalFor(TicksOf(utc), ZoneOffsetAt));
   SYSTEMTIME st;
-  GetLocalTime(&st);
+  FileTimeToSystemTime(&local, &st);
   return EncodeDate(st.wYear, st.wMonth, st.wDay) +
          EncodeTime(st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
 }

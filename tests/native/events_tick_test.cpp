@@ -138,6 +138,14 @@ TEST_F(TickTest, RunsItsStepsInOrderWithTheFullDateInTheHint) {
                           L"wave alarm.wav", L"pause 1000", L"timer on"));
 }
 
+// A hidden hint asks for its text as it shows; the tick neither formats nor
+// hands it the time.
+TEST_F(TickTest, LeavesAHiddenHintAlone) {
+  host.hintShowing = false;
+  TickAt(12, 34, 56);
+  EXPECT_THAT(host.calls, ElementsAre(L"second only"));
+}
+
 struct RedrawCase {
   int hour, min, sec;
   const wchar_t* redraw;

@@ -11,6 +11,8 @@ namespace {
 
 std::string Id(Region region) { return std::to_string(static_cast<std::uintptr_t>(region)); }
 
+bool IsPaint(const std::string& line) { return line.rfind("window.Paint", 0) == 0; }
+
 size_t IndexOf(const std::vector<std::string>& log, const std::string& line) {
   return std::find(log.begin(), log.end(), line) - log.begin();
 }
@@ -109,8 +111,8 @@ TEST(RenderRebuild, EachOperationPaintsOnceAtItsEnd) {
     f.target.log.lines.clear();
     (f.renderer.*op.operation)();
     const auto& log = f.target.log.lines;
-    EXPECT_EQ(std::count(log.begin(), log.end(), "window.Paint"), 1);
-    EXPECT_EQ(log.back(), "window.Paint");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), IsPaint), 1);
+    EXPECT_TRUE(IsPaint(log.back())) << log.back();
     for (const std::string& line : log)
       EXPECT_EQ(line.find(" redraw"), std::string::npos) << line;
   }
@@ -182,6 +184,68 @@ TEST(RenderRebuild, SecondOnlyLeavesTheWindowShapeAlone) {
     EXPECT_NE(line.rfind("rgn.", 0), 0u) << line;
     EXPECT_NE(line.rfind("window.SetWindowRgn", 0), 0u) << line;
   }
+  EXPECT_TRUE(IsPaint(f.target.log.lines.back()));
+}
+
+// The box of a marker as the log names it, from its corners.
+std::string PaintOf(const std::vector<Point>& oldMarker, const std::vector<Point>& newMarker) {
+  int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
+  for (const auto* marker : {&oldMarker, &newMarker}) {
+    for (const Point& p : *marker) {
+      left = std::min(left, p.x - 1);
+      top = std::min(top, p.y - 1);
+      right = std::max(right, p.x + 2);
+      bottom = std::max(bottom, p.y + 2);
+    }
+  }
+  return "window.Paint " + std::to_string(left) + " " + std::to_string(top) + " " +
+         std::to_string(right) + " " + std::to_string(bottom);
+}
+
+// A tick puts the hands layer back under the old marker and draws the new
+// one: the screen layer is then the hands layer and this second's marker,
+// as a whole new copy would be, and the window gets just the box of both.
+TEST(RenderRebuild, SecondOnlyRedrawsAndPaintsJustTheOldAndNewMarker) {
+  RenderFixture f;
+  f.SetTime(10, 8, 0);
+  f.renderer.FullRebuild();
+  std::vector<Point> marker = f.target.screen.Content().back().points;
+  for (int second : {1, 2, 14, 15, 16, 44, 45, 46, 59, 0, 1}) {
+    SCOPED_TRACE(second);
+    f.target.log.lines.clear();
+    f.time.Sec = static_cast<uint16_t>(second);
+    f.renderer.SecondOnly();
+
+    const auto& screen = f.target.screen.Content();
+    const auto& hands = f.target.hands.Content();
+    ASSERT_EQ(screen.size(), hands.size() + 1);
+    EXPECT_TRUE(std::equal(hands.begin(), hands.end(), screen.begin(),
+                           [](const DrawCall& a, const DrawCall& b) { return a.points == b.points; }));
+    EXPECT_EQ(screen.back().op, "Polygon");
+    EXPECT_EQ(f.target.screen.inexactCopies, 0);
+    const std::vector<Point> next = screen.back().points;
+    EXPECT_EQ(f.target.log.lines.back(), PaintOf(marker, next));
+    EXPECT_EQ(std::count(f.target.log.lines.begin(), f.target.log.lines.end(), "screen.Assign"), 0);
+    marker = next;
+  }
+}
+
+// With the marker hidden nothing changes from second to second: nothing is
+// copied. Once the hands layer is drawn anew, the next tick copies it whole.
+TEST(RenderRebuild, SecondOnlyCopiesNothingWithoutAMarkerAndAllAfterNewHands) {
+  ClockSettings look = DefaultLook();
+  look.ByouVisible = false;
+  RenderFixture f(look);
+  f.renderer.FullRebuild();
+  f.target.log.lines.clear();
+  f.time.Sec = 5;
+  f.renderer.SecondOnly();
+  EXPECT_TRUE(f.target.log.lines.empty()) << f.target.log.lines[0];
+
+  f.renderer.DrawHands();
+  f.target.log.lines.clear();
+  f.renderer.SecondOnly();
+  EXPECT_EQ(IndexOf(f.target.log.lines, "screen.Assign"), 0u);
   EXPECT_EQ(f.target.log.lines.back(), "window.Paint");
 }
 

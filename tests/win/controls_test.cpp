@@ -4,6 +4,7 @@
 // own window life, and the system choosers.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cwchar>
 #include <memory>
@@ -740,6 +741,37 @@ TEST(FormWindow, APictureKeepsItsSizeAndPlaceOnANewDpi) {
   ChangeDpi(form.Handle(), 144, {300, 300, 600, 525});
   EXPECT_TRUE(WindowRectOf(form.Handle()) == place);
   EXPECT_EQ(form.Dpi(), 96);
+}
+
+// ---- the form's hint
+
+// The tip asks for its text as it shows; while it is on screen SetHint
+// replaces the text, and while it is hidden SetHint asks nothing of anyone.
+TEST(FormWindow, HintAsksForItsTextAsItShowsAndTakesNewTextWhileShown) {
+  EnsureApplication();
+  PictureForm form;
+  ASSERT_TRUE(form.Create());
+  form.Show();
+  int asked = 0;
+  form.SetHintSource([&asked] { return L"hint " + std::to_wstring(++asked); });
+  Xdotool("mousemove 1000 700");
+  Pump();
+  form.SetHint(L"unseen");
+  EXPECT_FALSE(form.HintShowing());
+  EXPECT_EQ(asked, 0);
+
+  const POINT inside = ScreenPoint(form.Handle(), 100, 75);
+  Xdotool("mousemove " + std::to_string(inside.x) + " " + std::to_string(inside.y));
+  for (int i = 0; i < 30 && !form.HintShowing(); ++i) Pump(100);
+  ASSERT_TRUE(form.HintShowing());
+  EXPECT_GE(asked, 1);
+  const int askedBefore = asked;
+  form.SetHint(L"12:00:01");
+  EXPECT_EQ(asked, askedBefore) << "the text given is shown as it is";
+
+  Xdotool("mousemove 1000 700");
+  for (int i = 0; i < 30 && form.HintShowing(); ++i) Pump(100);
+  EXPECT_FALSE(form.HintShowing());
 }
 
 // ---- the form's window

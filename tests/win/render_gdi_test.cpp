@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <vector>
+
 #include "base/DateTime.h"
 #include "render/ClockRenderer.h"
 #include "win/GdiCanvas.h"
@@ -103,6 +105,29 @@ TEST_F(GdiRenderTest, SecondOnlyMakesNoNewGdiObjects) {
   }
   EXPECT_EQ(target.ScreenBitmap().ObjectsMade(), made);
   EXPECT_EQ(target.Regions().Live(), 2);
+}
+
+// A tick redraws only around the old and the new marker; the screen layer
+// must still be exactly what a whole new copy with the marker gives.
+TEST_F(GdiRenderTest, SecondOnlyLeavesTheSameScreenLayerAsAWholeCopy) {
+  auto pixels = [this] {
+    std::vector<COLORREF> all;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) all.push_back(target.ScreenBitmap().Pixel(x, y));
+    return all;
+  };
+  for (float size : {0.015f, 0.06f}) {
+    settings.ByouSize = size;
+    time.Sec = 0;
+    renderer.FullRebuild();
+    for (int second : {1, 2, 14, 15, 16, 30, 44, 45, 46, 59, 0}) {
+      time.Sec = static_cast<uint16_t>(second);
+      renderer.SecondOnly();
+      const std::vector<COLORREF> ticked = pixels();
+      renderer.DrawSecond();
+      ASSERT_EQ(ticked, pixels()) << "marker size " << size << ", second " << second;
+    }
+  }
 }
 
 TEST_F(GdiRenderTest, NothingVisibleGivesAWhiteLayerAndNoShape) {

@@ -25,6 +25,7 @@ class EventsRecorder : public TickHost, public SessionControl {
  public:
   std::vector<std::wstring> calls;
   bool messageShowing = false;
+  bool hintShowing = true;          // the hint is on screen
   int answer = kAnswerOk;           // the answer of every prompt
   std::wstring sessionRefusal;      // what ending the session returns
   std::wstring textWindowError;     // what opening a text window returns
@@ -46,6 +47,7 @@ class EventsRecorder : public TickHost, public SessionControl {
   void StretchWindow(int count) override;
   bool MessageShowing() const override;
   void OpenMessageWindow() override;
+  bool HintShowing() const override { return hintShowing; }
   void SetHint(const std::wstring& hint) override;
   void FullRebuild() override;
   void HandsRebuild() override;

@@ -1,5 +1,6 @@
 #include "native/support/RecordingCanvas.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -89,6 +90,7 @@ void RecordingLayer::SetSize(int width, int height) {
   width_ = width;
   height_ = height;
   content_.clear();
+  ownFrom_ = 0;
   Log("SetSize " + std::to_string(width) + " " + std::to_string(height));
 }
 
@@ -97,7 +99,34 @@ void RecordingLayer::Assign(const LayerCanvas& source) {
   width_ = layer.width_;
   height_ = layer.height_;
   content_ = layer.content_;
+  ownFrom_ = content_.size();
   Log("Assign");
+}
+
+void RecordingLayer::CopyBox(const LayerCanvas& source, const Box& box) {
+  const auto& layer = dynamic_cast<const RecordingLayer&>(source);
+  Log("CopyBox " + std::to_string(box.left) + " " + std::to_string(box.top) + " " +
+      std::to_string(box.right) + " " + std::to_string(box.bottom));
+  // The record can show the copy only when this layer is the source's last
+  // state with calls of its own on top.
+  const bool sameBase =
+      ownFrom_ == layer.content_.size() &&
+      std::equal(layer.content_.begin(), layer.content_.end(), content_.begin(),
+                 [](const DrawCall& a, const DrawCall& b) { return a.op == b.op && a.points == b.points; });
+  if (!sameBase) ++inexactCopies;
+  const auto inside = [&box](const Point& p) {
+    return p.x >= box.left && p.x < box.right && p.y >= box.top && p.y < box.bottom;
+  };
+  std::vector<DrawCall> kept(content_.begin(), content_.begin() + static_cast<std::ptrdiff_t>(ownFrom_));
+  for (std::size_t i = ownFrom_; i < content_.size(); ++i) {
+    const DrawCall& call = content_[i];
+    const bool text = !call.text.empty();
+    const auto in = std::count_if(call.points.begin(), call.points.end(), inside);
+    if (!text && in == static_cast<std::ptrdiff_t>(call.points.size())) continue;
+    if (in > 0 || text) ++inexactCopies;
+    kept.push_back(call);
+  }
+  content_ = std::move(kept);
 }
 
 // ---- RecordingRegions
@@ -231,5 +260,11 @@ bool RecordingTarget::SetWindowRgn(Region region, bool redraw) {
 
 void RecordingTarget::PaintScreen() {
   log.Add("window.Paint");
+  painted = screen.Content();
+}
+
+void RecordingTarget::PaintScreenBox(const Box& box) {
+  log.Add("window.Paint " + std::to_string(box.left) + " " + std::to_string(box.top) + " " +
+          std::to_string(box.right) + " " + std::to_string(box.bottom));
   painted = screen.Content();
 }

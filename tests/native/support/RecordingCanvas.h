@@ -85,7 +85,13 @@ class RecordingLayer final : public RecordingCanvas, public LayerCanvas {
 
   void SetSize(int width, int height) override;
   void Assign(const LayerCanvas& source) override;
+  // The layer's own calls since its Assign that lie wholly inside `box` are
+  // gone, the source's pixels back in their place. A copy the record cannot
+  // show (a call cut by the box, a source that changed since the Assign)
+  // counts in inexactCopies.
+  void CopyBox(const LayerCanvas& source, const Box& box) override;
   int Width() const override { return width_; }
+  int inexactCopies = 0;
   int Height() const override { return height_; }
 
  protected:
@@ -95,6 +101,7 @@ class RecordingLayer final : public RecordingCanvas, public LayerCanvas {
   int width_ = 0;
   int height_ = 0;
   std::vector<DrawCall> content_;
+  std::size_t ownFrom_ = 0;  // content_ from here on was drawn on this layer
 };
 
 // What a region covers: the shapes united into it.
@@ -182,6 +189,7 @@ class RecordingTarget final : public RenderTarget {
   int ClientHeight() const override { return height; }
   bool SetWindowRgn(Region region, bool redraw) override;
   void PaintScreen() override;
+  void PaintScreenBox(const Box& box) override;
 
   // A window that refuses every shape handed to it.
   bool refuseShape = false;
@@ -194,7 +202,8 @@ class RecordingTarget final : public RenderTarget {
   RecordingPathCanvas path{log, regions};
   int width = 200;
   int height = 200;
-  // What the window showed at its last paint.
+  // What the window showed at its last paint: a box painted alone is taken
+  // for the whole screen layer, so tests compare it with a full redraw.
   std::vector<DrawCall> painted;
 };
 
