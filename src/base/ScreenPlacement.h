@@ -1,15 +1,10 @@
 #pragma once
 #include <span>
 
-// Where the clock's window may lie on the screens. Rectangles are in
-// screen pixels, right and bottom excluded.
-struct ScreenRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
-};
+#include "base/PixelRect.h"
+
+// Where the clock's window may lie on the screens, in screen pixels.
+using ScreenRect = PixelRect;
 
 // A window that meets no work area at all (a monitor was unplugged, the
 // resolution dropped) runs unseen, and nothing could bring it back: it is

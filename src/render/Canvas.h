@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Color.h"
+#include "base/PixelRect.h"
 
 // What the clock renderers draw on. The program implements these over GDI
 // (win/GdiCanvas), the tests record the calls.
@@ -15,24 +16,8 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
-// A rectangle of pixels: left and top inside, right and bottom outside.
-struct Box {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-  friend bool operator==(const Box&, const Box&) = default;
-};
-
-inline bool IsEmpty(const Box& b) { return b.left >= b.right || b.top >= b.bottom; }
-
-// The smallest box holding both; an empty box adds nothing.
-inline Box Union(const Box& a, const Box& b) {
-  if (IsEmpty(a)) return b;
-  if (IsEmpty(b)) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
+// A part of a layer, in the layer's pixels.
+using Box = PixelRect;
 
 enum class BrushStyle { Solid, Clear };
 
