@@ -20,8 +20,9 @@ class TickHost : public AlarmHost {
   virtual bool HintShowing() const = 0;
   virtual void SetHint(const std::wstring& hint) = 0;
   // The three redraws; the first two also renew and apply the window
-  // region. Each ends by drawing ScreenBitmap onto the main window at
-  // (0, 0), the one copy to the screen of a tick.
+  // region. Each ends with the one copy of ScreenBitmap to the main window
+  // of a tick: the whole of it after a rebuild, the part around the old and
+  // the new second marker after second only.
   virtual void FullRebuild() = 0;
   virtual void HandsRebuild() = 0;
   virtual void SecondOnly() = 0;
