@@ -463,9 +463,7 @@ void ClockRenderer::RebuildHandsAndShow() {
 }
 
 void ClockRenderer::SecondOnly() {
-  LayerCanvas& screen = target_.ScreenBitmap();
-  const LayerCanvas& hands = target_.HandsBitmap();
-  if (!MarkerBox || screen.Width() != hands.Width() || screen.Height() != hands.Height()) {
+  if (!MarkerBox) {
     DrawSecond();
     target_.PaintScreen();
     return;
@@ -475,7 +473,7 @@ void ClockRenderer::SecondOnly() {
   // as a whole new copy, and only that part of the window changes: a tick
   // stays light, and with no marker shown it copies nothing.
   const Box old = *MarkerBox;
-  if (!IsEmpty(old)) screen.CopyBox(hands, old);
+  if (!IsEmpty(old)) target_.ScreenBitmap().CopyBox(target_.HandsBitmap(), old);
   MarkerBox = DrawMarker();
   const Box changed = Union(old, *MarkerBox);
   if (!IsEmpty(changed)) target_.PaintScreenBox(changed);

@@ -70,7 +70,7 @@ class ClockRenderer {
   // Where the screen layer differs from the hands layer: the box of the
   // marker drawn over an exact copy of it (an empty box with no marker), or
   // nothing when that is not known (before the first DrawSecond, or after
-  // the hands layer was drawn again without one).
+  // DrawHands drew the hands layer, and maybe its size, anew).
   std::optional<Box> MarkerBox;
 
   // Working values of the shape being drawn; nothing carries over.
@@ -82,13 +82,13 @@ class ClockRenderer {
   float HourAngle = 0;
 
  private:
-  // The three directions of an hour kite (hand or alarm marker): the hand's
-  // own direction before it is stored, and the side points a quarter turn
-  // clockwise (side1) and counter-clockwise (side3).
   // Draws this second's marker on the screen layer and returns the box it
   // covers, empty when the marker is not shown.
   Box DrawMarker();
 
+  // The three directions of an hour kite (hand or alarm marker): the hand's
+  // own direction before it is stored, and the side points a quarter turn
+  // clockwise (side1) and counter-clockwise (side3).
   struct KiteAngles {
     Ext hand;
     Ext side1;

@@ -287,7 +287,7 @@ LRESULT TForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_NOTIFY: {
       auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
-      if (info->hdr.hwndFrom == hintWindow_ && hintWindow_ && info->hdr.code == TTN_GETDISPINFOW) {
+      if (hintWindow_ && info->hdr.hwndFrom == hintWindow_ && info->hdr.code == TTN_GETDISPINFOW) {
         info->lpszText = const_cast<wchar_t*>(TipText());
         return 0;
       }

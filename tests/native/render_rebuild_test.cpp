@@ -189,17 +189,14 @@ TEST(RenderRebuild, SecondOnlyLeavesTheWindowShapeAlone) {
 
 // The box of a marker as the log names it, from its corners.
 std::string PaintOf(const std::vector<Point>& oldMarker, const std::vector<Point>& newMarker) {
-  int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
+  Box box{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
   for (const auto* marker : {&oldMarker, &newMarker}) {
     for (const Point& p : *marker) {
-      left = std::min(left, p.x - 1);
-      top = std::min(top, p.y - 1);
-      right = std::max(right, p.x + 2);
-      bottom = std::max(bottom, p.y + 2);
+      box = {std::min(box.left, p.x - 1), std::min(box.top, p.y - 1), std::max(box.right, p.x + 2),
+             std::max(box.bottom, p.y + 2)};
     }
   }
-  return "window.Paint " + std::to_string(left) + " " + std::to_string(top) + " " +
-         std::to_string(right) + " " + std::to_string(bottom);
+  return "window.Paint " + BoxText(box);
 }
 
 // A tick puts the hands layer back under the old marker and draws the new

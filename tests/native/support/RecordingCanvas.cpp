@@ -82,6 +82,11 @@ int RecordingCanvas::TextWidth(const std::wstring& text) {
 
 int RecordingCanvas::TextHeight(const std::wstring&) { return 2 * state_.fontSize; }
 
+std::string BoxText(const Box& box) {
+  return std::to_string(box.left) + " " + std::to_string(box.top) + " " + std::to_string(box.right) +
+         " " + std::to_string(box.bottom);
+}
+
 // ---- RecordingLayer
 
 RecordingLayer::RecordingLayer(std::string name, CallLog& log) : RecordingCanvas(std::move(name), log) {}
@@ -105,8 +110,7 @@ void RecordingLayer::Assign(const LayerCanvas& source) {
 
 void RecordingLayer::CopyBox(const LayerCanvas& source, const Box& box) {
   const auto& layer = dynamic_cast<const RecordingLayer&>(source);
-  Log("CopyBox " + std::to_string(box.left) + " " + std::to_string(box.top) + " " +
-      std::to_string(box.right) + " " + std::to_string(box.bottom));
+  Log("CopyBox " + BoxText(box));
   // The record can show the copy only when this layer is the source's last
   // state with calls of its own on top.
   const bool sameBase =
@@ -264,7 +268,6 @@ void RecordingTarget::PaintScreen() {
 }
 
 void RecordingTarget::PaintScreenBox(const Box& box) {
-  log.Add("window.Paint " + std::to_string(box.left) + " " + std::to_string(box.top) + " " +
-          std::to_string(box.right) + " " + std::to_string(box.bottom));
+  log.Add("window.Paint " + BoxText(box));
   painted = screen.Content();
 }

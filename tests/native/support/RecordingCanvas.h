@@ -14,6 +14,9 @@
 // One line per call that changes something: "face.SetPenColor 0000ff",
 // "face.Polygon", "path.BeginPath", "rgn.Combine 3 7", "window.Paint".
 // Text measuring is not logged.
+// A box as the log writes it: "left top right bottom".
+std::string BoxText(const Box& box);
+
 struct CallLog {
   std::vector<std::string> lines;
   void Add(std::string line) { lines.push_back(std::move(line)); }
