@@ -23,6 +23,7 @@ inline KernelHandle OwnFile(HANDLE file) {
   return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 using FindHandle = std::unique_ptr<void, HandleDeleter<HANDLE, FindClose>>;
+using RegistryKeyHandle = std::unique_ptr<std::remove_pointer_t<HKEY>, HandleDeleter<HKEY, RegCloseKey>>;
 using MemoryDcHandle = std::unique_ptr<std::remove_pointer_t<HDC>, HandleDeleter<HDC, DeleteDC>>;
 // Any GDI object given back with DeleteObject: GdiHandle<HBITMAP>,
 // GdiHandle<HRGN>, GdiHandle<HGDIOBJ> for one whose kind does not matter.
