@@ -14,6 +14,7 @@ ManifestDPIAware true
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "WinMessages.nsh"
+!include "Sections.nsh"
 
 !define PRODUCT "Quorvel"
 !define PUBLISHER "Quorvel developers"
@@ -132,6 +133,16 @@ Section /o "Windows の起動時に開始する" SecStartup
     DetailPrint "Windows の起動時に開始する設定を書き込めませんでした"
   ${EndIf}
 SectionEnd
+
+; /STARTUP selects "Windows の起動時に開始する" beforehand, for silent runs.
+Function .onInit
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/STARTUP" $R1
+  ${IfNot} ${Errors}
+    SectionSetFlags ${SecStartup} ${SF_SELECTED}
+  ${EndIf}
+FunctionEnd
 
 Section "Uninstall"
   Call un.CloseClock
