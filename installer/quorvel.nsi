@@ -151,13 +151,17 @@ Section "Uninstall"
   Delete "$INSTDIR\使い方.txt"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
-  ; The settings and the alarm message are the user's; silent runs keep them.
-  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
-    "設定ファイル (quorvel.ini) とアラームのメッセージ (Message.txt) も削除しますか？$\n「いいえ」を選ぶと、これらは $INSTDIR に残ります。" \
-    /SD IDNO IDNO keep
-    Delete "$INSTDIR\quorvel.ini"
-    Delete "$INSTDIR\Message.txt"
-  keep:
+  ; The settings and the alarm message are the user's: asked about when
+  ; there are any, kept by silent runs.
+  ${If} ${FileExists} "$INSTDIR\quorvel.ini"
+  ${OrIf} ${FileExists} "$INSTDIR\Message.txt"
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
+      "設定ファイル (quorvel.ini) とアラームのメッセージ (Message.txt) も削除しますか？$\n「いいえ」を選ぶと、これらは $INSTDIR に残ります。" \
+      /SD IDNO IDNO keep
+      Delete "$INSTDIR\quorvel.ini"
+      Delete "$INSTDIR\Message.txt"
+    keep:
+  ${EndIf}
   RMDir "$INSTDIR"
 
   SetShellVarContext current
