@@ -19,7 +19,7 @@ StartupSwitch ReadStartupSwitch() {
   LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
   if (!argv) return StartupSwitch::None;
   std::vector<std::wstring_view> args(argv + (count > 0 ? 1 : 0), argv + count);
-  const StartupSwitch result = ParseStartupSwitch(args.data(), args.size());
+  const StartupSwitch result = ParseStartupSwitch(args);
   LocalFree(argv);
   return result;
 }

@@ -88,8 +88,8 @@ std::wstring_view FolderOfPath(std::wstring_view path) {
   return slash == std::wstring_view::npos ? path : path.substr(0, slash);
 }
 
-StartupSwitch ParseStartupSwitch(const std::wstring_view* args, std::size_t count) {
-  if (count != 2 || !EqualsCaseBlind(args[0], L"/startup")) return StartupSwitch::None;
+StartupSwitch ParseStartupSwitch(std::span<const std::wstring_view> args) {
+  if (args.size() != 2 || !EqualsCaseBlind(args[0], L"/startup")) return StartupSwitch::None;
   if (EqualsCaseBlind(args[1], L"on")) return StartupSwitch::On;
   if (EqualsCaseBlind(args[1], L"off")) return StartupSwitch::Off;
   return StartupSwitch::None;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,4 +35,4 @@ std::wstring_view FolderOfPath(std::wstring_view path);
 // switch is case-blind, as Windows switches are). Anything else is no
 // switch, and the clock starts as usual.
 enum class StartupSwitch { None, On, Off };
-StartupSwitch ParseStartupSwitch(const std::wstring_view* args, std::size_t count);
+StartupSwitch ParseStartupSwitch(std::span<const std::wstring_view> args);

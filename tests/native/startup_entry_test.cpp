@@ -93,7 +93,7 @@ TEST(StartupEntry, SwitchIsReadOnlyWhenWhole) {
   for (const auto& c : kSwitches) {
     std::wstring shown;
     for (auto a : c.args) shown += std::wstring(a) + L" ";
-    EXPECT_EQ(ParseStartupSwitch(c.args.data(), c.args.size()), c.expected)
+    EXPECT_EQ(ParseStartupSwitch(c.args), c.expected)
         << std::string(shown.begin(), shown.end());
   }
 }
