@@ -46,8 +46,11 @@ def write_zip(path, epoch, entries):
         for name, source in sorted(entries, key=lambda e: e[0].encode("utf-8")):
             info = zipfile.ZipInfo(name, date_time=stamp)
             info.compress_type = zipfile.ZIP_DEFLATED
-            info.create_system = 0
-            info.external_attr = 0x20  # the archive bit of a plain file
+            # Made on Unix, a plain file readable by all: with these, unzip
+            # takes the name's UTF-8 flag (MS-DOS entries it reads as code
+            # page 437); Windows' Explorer and 7-Zip read either.
+            info.create_system = 3
+            info.external_attr = 0o100644 << 16
             with open(source, "rb") as f:
                 archive.writestr(info, f.read(), compresslevel=9)
 
