@@ -14,8 +14,9 @@ bool WriteStartupValue(const std::wstring& name, const std::wstring& data);
 bool DeleteStartupValue(const std::wstring& name);
 
 // This exe's own value, named after its folder.
-// True when the value holds this exe's path; a value left by the folder's
-// exe at another path (the folder was moved) does not count.
+// True when the value holds this exe's path; a value of that name that
+// holds another path (an exe of another name in the folder, a path of the
+// folder spelled otherwise) does not count, and turning it on rewrites it.
 bool StartsWithWindows();
 // Writes this exe's value with its path, or deletes it; false when Windows
 // refused.
