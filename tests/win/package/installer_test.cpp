@@ -114,6 +114,7 @@ class Installer : public testing::Test {
     std::error_code ignored;
     fs::remove_all(InstallFolder(), ignored);
     RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallKey);
+    DeleteStartupValue(StartupValueName(InstallFolder().wstring()));
   }
 
   fs::path setup_;
