@@ -67,6 +67,8 @@ TEST(StartupSwitch, TwoFoldersKeepTwoValues) {
   ClockProcess tokyo(L"startup-tokyo");
   ClockProcess london(L"startup-london");
   ASSERT_NE(NameOf(tokyo), NameOf(london));
+  DeleteStartupValue(NameOf(tokyo));
+  DeleteStartupValue(NameOf(london));
 
   EXPECT_EQ(RunClockWith(tokyo, L"/startup on"), 0u);
   EXPECT_EQ(RunClockWith(london, L"/startup on"), 0u);
