@@ -123,13 +123,12 @@ class TMainForm : public TForm {
   void KeepOnScreen();
   // The full rebuild of every show.
   void RebuildClock(TObject* Sender);
+  // Tells the user that the settings file could not be read, and why.
+  void ReportUnreadableSettings();
 
   IconHandle iconImage_;
   HCURSOR moveCursor_ = nullptr;
   UINT taskbarCreatedMessage_ = 0;
-  // Tells the user that the settings file could not be read, and why.
-  void ReportUnreadableSettings();
-
   // The settings file was there at start but could not be read: the save
   // must not put the defaults in its place. The system's error code.
   bool settingsFileUnreadable_ = false;
