@@ -24,7 +24,7 @@ constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
 constexpr UINT kTrayIconId = 1006;
 // Posted by the first show when the settings file could not be read: the
 // clock tells the user once it runs, so the box stops no start-up.
-constexpr UINT WM_SETTINGSUNREADABLE = WM_APP + 101;
+constexpr UINT WM_SETTINGSUNREADABLE = WM_APP + 102;
 
 // The clock itself: a frameless window shaped by a region to what is drawn.
 // It owns the settings, the layers and regions, the popup menu, the
