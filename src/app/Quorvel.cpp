@@ -7,6 +7,7 @@
 
 #include "app/Program.h"
 #include "base/StartupEntry.h"
+#include "win/Handles.h"
 #include "win/StartupRegistry.h"
 #include "win/WindowsSession.h"
 
@@ -17,11 +18,10 @@ namespace {
 StartupSwitch ReadStartupSwitch() {
   int count = 0;
   LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  const LocalMemory owned(argv);
   if (!argv) return StartupSwitch::None;
-  std::vector<std::wstring_view> args(argv + (count > 0 ? 1 : 0), argv + count);
-  const StartupSwitch result = ParseStartupSwitch(args);
-  LocalFree(argv);
-  return result;
+  const std::vector<std::wstring_view> args(argv + (count > 0 ? 1 : 0), argv + count);
+  return ParseStartupSwitch(args);
 }
 
 }  // namespace
