@@ -239,7 +239,7 @@ struct ChimeRowControls {
   TCheckBox TSetForm::*messageBox;
   TEdit TSetForm::*wavEdit;
 };
-const ChimeRowControls kChimeRows[] = {
+const ChimeRowControls kChimeRowControls[] = {
     {&TSetForm::_012CheckBox, &TSetForm::_012MessageCBox, &TSetForm::WavEdit1},
     {&TSetForm::_01CheckBox, &TSetForm::_01MessageCBox, &TSetForm::WavEdit2},
     {&TSetForm::_30CheckBox, &TSetForm::_30MessageCBox, &TSetForm::WavEdit3},
@@ -265,7 +265,7 @@ TCheckBox TSetForm::* const kDisplayBoxes[] = {
 static_assert(std::size(kColorButtons) == static_cast<size_t>(ColorButton::BackColor) + 1);
 static_assert(std::size(kHandBars) == static_cast<size_t>(HandBar::ByouSize) + 1);
 static_assert(std::size(kDisplayBoxes) == static_cast<size_t>(DisplayBox::Date) + 1);
-static_assert(std::size(kChimeRows) == static_cast<size_t>(ChimeRow::Zihou30) + 1);
+static_assert(std::size(kChimeRowControls) == static_cast<size_t>(ChimeRow::Zihou30) + 1);
 
 template <class Enum>
 size_t IndexOf(Enum value) {
@@ -521,19 +521,19 @@ void TSetForm::SetExitControlsEnabled(bool enabled) {
   ExitMessageCheckBox.SetEnabled(enabled);
 }
 void TSetForm::SetChimeBox(ChimeRow row, bool checked) {
-  (this->*kChimeRows[IndexOf(row)].chimeBox).SetChecked(checked);
+  (this->*kChimeRowControls[IndexOf(row)].chimeBox).SetChecked(checked);
 }
 void TSetForm::SetChimeMessageBox(ChimeRow row, bool checked) {
-  (this->*kChimeRows[IndexOf(row)].messageBox).SetChecked(checked);
+  (this->*kChimeRowControls[IndexOf(row)].messageBox).SetChecked(checked);
 }
 void TSetForm::SetChimeMessageBoxEnabled(ChimeRow row, bool enabled) {
-  (this->*kChimeRows[IndexOf(row)].messageBox).SetEnabled(enabled);
+  (this->*kChimeRowControls[IndexOf(row)].messageBox).SetEnabled(enabled);
 }
 void TSetForm::SetWavEdit(ChimeRow row, const std::wstring& text) {
-  (this->*kChimeRows[IndexOf(row)].wavEdit).SetText(text);
+  (this->*kChimeRowControls[IndexOf(row)].wavEdit).SetText(text);
 }
 void TSetForm::SetWavEditEnabled(ChimeRow row, bool enabled) {
-  (this->*kChimeRows[IndexOf(row)].wavEdit).SetEnabled(enabled);
+  (this->*kChimeRowControls[IndexOf(row)].wavEdit).SetEnabled(enabled);
 }
 
 std::optional<std::vector<std::string>> TSetForm::ReadMessageFile() {
@@ -563,5 +563,5 @@ void TSetForm::ShowMessage(const std::wstring& text) { ::ShowMessage(text); }
 void TSetForm::OpenTextWindow(const std::wstring& text) { ShowTextMessageWindow(text); }
 bool TSetForm::MessageShowing() const { return mainForm_.MessageShowing; }
 void TSetForm::OpenMessageWindow() { mainForm_.Events.OpenMessageWindow(); }
-void TSetForm::ShakeClock(int count) { mainForm_.ShakeWindow(this, count); }
-void TSetForm::StretchClock(int count) { mainForm_.StretchWindow(this, count); }
+void TSetForm::ShakeWindow(int count) { mainForm_.ShakeWindow(this, count); }
+void TSetForm::StretchWindow(int count) { mainForm_.StretchWindow(this, count); }

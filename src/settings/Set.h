@@ -196,8 +196,8 @@ class TSetForm : public TForm, private SetFormHost {
   void OpenTextWindow(const std::wstring& text) override;
   bool MessageShowing() const override;
   void OpenMessageWindow() override;
-  void ShakeClock(int count) override;
-  void StretchClock(int count) override;
+  void ShakeWindow(int count) override;
+  void StretchWindow(int count) override;
 
   TMainForm& mainForm_;
   AnsiText ansi_;

@@ -7,7 +7,6 @@
 #include <type_traits>
 
 #include "base/DateTime.h"
-#include "events/Alarms.h"
 
 namespace {
 
@@ -70,27 +69,8 @@ const FontSetting kFonts[] = {
      &ClockSettings::DateFontColor},
 };
 
-// A chime row's check boxes and WAV edit edit these settings.
-struct ChimeRowSetting {
-  ChimeRow key;
-  bool ClockSettings::*chime;
-  bool ClockSettings::*message;
-  std::string ClockSettings::*sound;
-};
-const ChimeRowSetting kChimeRows[] = {
-    {ChimeRow::Zihou012, &ClockSettings::Zihou012, &ClockSettings::Zihou012Msg,
-     &ClockSettings::ZihouWave1},
-    {ChimeRow::Zihou01, &ClockSettings::Zihou01, &ClockSettings::Zihou01Msg,
-     &ClockSettings::ZihouWave2},
-    {ChimeRow::Zihou30, &ClockSettings::Zihou30, &ClockSettings::Zihou30Msg,
-     &ClockSettings::ZihouWave3},
-};
-
 // The WAV list scrolls this far beyond its widest entry.
 constexpr int kWavListMargin = 100;
-
-// The alarm effects by AlarmAction; any other value runs none.
-enum AlarmEffect { kShake = 0, kStretch = 1 };
 
 const wchar_t kNoEntryToSet[] = L"設定する項目を選択してください";
 const wchar_t kNoEntryToTest[] = L"テストする時間項目を選択してください";
@@ -197,16 +177,16 @@ void SetFormRules::FillExitPage() {
 }
 
 void SetFormRules::FillChimePage() {
-  for (const ChimeRowSetting& row : kChimeRows) {
+  for (const ChimeRowSettings& row : kChimeRows) {
     host_.SetChimeBox(row.key, settings_.*row.chime);
     host_.SetChimeMessageBox(row.key, settings_.*row.message);
   }
-  for (const ChimeRowSetting& row : kChimeRows) {
+  for (const ChimeRowSettings& row : kChimeRows) {
     host_.SetWavEdit(row.key, codec_.ToWide(settings_.*row.sound));
   }
   // The edits of rows whose chime is off stay enabled until that box is
   // clicked; their message boxes follow the setting from the start.
-  for (const ChimeRowSetting& row : kChimeRows) {
+  for (const ChimeRowSettings& row : kChimeRows) {
     host_.SetChimeMessageBoxEnabled(row.key, settings_.*row.chime);
   }
 }
@@ -396,11 +376,7 @@ void SetFormRules::TestButtonClick() {
   host_.PlayWave(settings_.WaveFileName[selected]);
   // The memo as it is now, typed or not, saved or not.
   if (settings_.TextMessage) host_.OpenTextWindow(JoinLines(MemoLines(host_.MemoText())));
-  if (settings_.AlarmAction == kShake) {
-    host_.ShakeClock(kEffectPasses);
-  } else if (settings_.AlarmAction == kStretch) {
-    host_.StretchClock(kEffectPasses);
-  }
+  RunAlarmEffect(settings_.AlarmAction, host_);
 }
 
 void SetFormRules::MessageCheckBoxClick(bool checked) {
@@ -421,29 +397,29 @@ void SetFormRules::ExitRGroupClick(int index) { settings_.ExitPattern = index; }
 void SetFormRules::ExitMessageCheckBoxClick(bool checked) { settings_.ExitMessage = checked; }
 
 void SetFormRules::ChimeBoxClick(ChimeRow row, bool checked) {
-  settings_.*Find(kChimeRows, row).chime = checked;
+  settings_.*ChimeRowOf(row).chime = checked;
   host_.SetWavEditEnabled(row, checked);
   host_.SetChimeMessageBoxEnabled(row, checked);
 }
 
 void SetFormRules::ChimeMessageBoxClick(ChimeRow row, bool checked) {
-  settings_.*Find(kChimeRows, row).message = checked;
+  settings_.*ChimeRowOf(row).message = checked;
 }
 
 void SetFormRules::WavButtonClick(ChimeRow row) {
   // The edit's text: its change handler stores every change.
-  const std::wstring current = codec_.ToWide(settings_.*Find(kChimeRows, row).sound);
+  const std::wstring current = codec_.ToWide(settings_.*ChimeRowOf(row).sound);
   if (const std::optional<std::wstring> path = host_.ChooseWavFile(current)) {
     host_.SetWavEdit(row, *path);
   }
 }
 
 void SetFormRules::WavEditChange(ChimeRow row, const std::wstring& text) {
-  settings_.*Find(kChimeRows, row).sound = codec_.ToAnsi(text);
+  settings_.*ChimeRowOf(row).sound = codec_.ToAnsi(text);
 }
 
 void SetFormRules::WavTestButtonClick(ChimeRow row) {
-  const ChimeRowSetting& setting = Find(kChimeRows, row);
+  const ChimeRowSettings& setting = ChimeRowOf(row);
   host_.PlayWave(settings_.*setting.sound);
   // Whether the row chimes does not matter here; its message box does.
   if (!host_.MessageShowing() && settings_.*setting.message) host_.OpenMessageWindow();

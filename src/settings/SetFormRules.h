@@ -5,7 +5,9 @@
 
 #include "base/ClockTime.h"
 #include "base/LocaleData.h"
-#include "settings/AnsiCodec.h"
+#include "base/AnsiCodec.h"
+#include "events/Alarms.h"
+#include "settings/ChimeRows.h"
 #include "settings/ClockSettings.h"
 
 // The controls of the settings dialog that hold a setting of the clock's
@@ -14,8 +16,6 @@ enum class ColorButton { Color1, Color2, Color3, Color4, Color5, KageColor, Back
 enum class HandBar { LargeLength, SmallLength, LargeWidth, SmallWidth, LargeBack, SmallBack, ByouSize };
 enum class DisplayBox { Tansin, Cyousin, Byou, Rinkaku, Zikan, DateClear, Date };
 enum class FontButton { Zikan, Date };
-// The rows of the chime page, named after their chime settings.
-enum class ChimeRow { Zihou012, Zihou01, Zihou30 };
 
 // A font as the settings keep it: face name in the ANSI code page, size in
 // points, colour.
@@ -34,7 +34,7 @@ struct ChosenFont {
 // the selection moves to a button; setting an edit's text raises its change
 // handler; setting the time picker, a list's entries, a check mark or a
 // list's selection raises nothing.
-class SetFormHost {
+class SetFormHost : public AlarmEffects {
  public:
   virtual ~SetFormHost() = default;
 
@@ -129,9 +129,6 @@ class SetFormHost {
   // MessageShowing, closing it clears the flag.
   virtual bool MessageShowing() const = 0;
   virtual void OpenMessageWindow() = 0;
-  // The main window's effects; each runs to its end before it returns.
-  virtual void ShakeClock(int count) = 0;
-  virtual void StretchClock(int count) = 0;
 };
 
 // Range and scale of a bar: position = stored value x scale, truncated.

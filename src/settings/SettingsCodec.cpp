@@ -259,6 +259,19 @@ std::string ValueText(const SettingKey& key, const ClockSettings& settings,
 
 }  // namespace
 
+ClockSettings DefaultClockSettings() {
+  ClockSettings settings;
+  for (const SettingKey& key : kKeys) {
+    std::visit(Overloaded{
+                   [](const PlacementKey&) {},
+                   [&](const TimeKey& k) { k.field.In(settings) = 0.0; },
+                   [&](const auto& k) { k.field.In(settings) = k.byDefault; },
+               },
+               key.value);
+  }
+  return settings;
+}
+
 void ReadClockSettings(const IniDocument& ini, ClockSettings& settings, WindowPlacement& placement,
                        const SettingsContext& context) {
   KeyReader reader(ini, settings, placement, context);

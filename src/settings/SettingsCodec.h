@@ -2,7 +2,7 @@
 #include "base/ClockTime.h"
 #include "base/IniDocument.h"
 #include "base/LocaleData.h"
-#include "settings/AnsiCodec.h"
+#include "base/AnsiCodec.h"
 #include "settings/ClockSettings.h"
 
 // The main window's place and size as the settings file keeps them.
@@ -21,6 +21,11 @@ struct SettingsContext {
   const ClockSource& clock;
   const AnsiCodec& ansi;
 };
+
+// The record of a clock without a settings file: every key's default, the
+// alarm times at midnight (reading gives them the time of day instead; no
+// alarm is armed either way).
+ClockSettings DefaultClockSettings();
 
 // Fills the record and the placement from the file. A missing key, or a
 // value that does not parse, gives the key's default; the placement's

@@ -9,6 +9,7 @@
 #include "base/DateTime.h"
 #include "settings/SetFormRules.h"
 #include "settings/SettingsCodec.h"
+#include "support/FixedClock.h"
 
 namespace {
 
@@ -49,12 +50,6 @@ class Utf8Codec : public AnsiCodec {
  public:
   std::wstring ToWide(std::string_view ansi) const override { return FromUtf8(ansi); }
   std::string ToAnsi(std::wstring_view wide) const override { return Utf8(wide); }
-};
-
-class FixedClock : public ClockSource {
- public:
-  double now = 0.0;
-  double Now() const override { return now; }
 };
 
 // The form's own date in the time picker; the rules change only its time.
@@ -317,8 +312,8 @@ class RecordingHost : public SetFormHost {
     messageShowing = true;
     calls.push_back("message window");
   }
-  void ShakeClock(int count) override { calls.push_back("shake " + std::to_string(count)); }
-  void StretchClock(int count) override { calls.push_back("stretch " + std::to_string(count)); }
+  void ShakeWindow(int count) override { calls.push_back("shake " + std::to_string(count)); }
+  void StretchWindow(int count) override { calls.push_back("stretch " + std::to_string(count)); }
 
  private:
   // Three items in each group.

@@ -16,17 +16,9 @@
 #include "events/Textmessage.h"
 #include "win/Application.h"
 #include "win/support/ClockProcess.h"
+#include "support/FixedClock.h"
 
 namespace {
-
-class FixedClock : public ClockSource {
- public:
-  explicit FixedClock(double moment) : moment_(moment) {}
-  double Now() const override { return moment_; }
-
- private:
-  double moment_;
-};
 
 // One application object for the whole run, as in the program.
 void EnsureApplication() {
