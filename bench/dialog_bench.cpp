@@ -116,7 +116,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     auto step = [&position] {
       position = position == 10 ? 40 : 10;
       SetForm->LargeLengthTrackBar.SetPosition(position);
-      SetForm->LargeLengthTrackBarChange(&SetForm->LargeLengthTrackBar);
+      SetForm->LargeLengthTrackBar.OnChange(&SetForm->LargeLengthTrackBar);
     };
     auto rebuild = [&position] {
       position = position == 10 ? 40 : 10;

@@ -5,56 +5,11 @@
 #include <limits>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 
 #include "base/DateTime.h"
 
 namespace {
-
-struct ColorButtonSetting {
-  ColorButton key;
-  Color ClockSettings::*setting;
-};
-const ColorButtonSetting kColorButtons[] = {
-    {ColorButton::Color1, &ClockSettings::Color1},
-    {ColorButton::Color2, &ClockSettings::Color2},
-    {ColorButton::Color3, &ClockSettings::Color3},
-    {ColorButton::Color4, &ClockSettings::Color4},
-    {ColorButton::Color5, &ClockSettings::Color5},
-    {ColorButton::KageColor, &ClockSettings::KageColor},
-    {ColorButton::BackColor, &ClockSettings::BackColor},
-};
-
-// A bar edits either a fraction of the clock width (single precision,
-// shown in hundredths or thousandths) or a whole number shown one to one.
-struct HandBarSetting {
-  HandBar key;
-  HandBarRange range;
-  float ClockSettings::*fraction;
-  int ClockSettings::*whole;
-};
-const HandBarSetting kHandBars[] = {
-    {HandBar::LargeLength, {1, 50, 100}, &ClockSettings::LargeLength, nullptr},
-    {HandBar::SmallLength, {1, 50, 100}, &ClockSettings::SmallLength, nullptr},
-    {HandBar::LargeWidth, {1, 10, 100}, &ClockSettings::LargeWidth, nullptr},
-    {HandBar::SmallWidth, {1, 10, 100}, &ClockSettings::SmallWidth, nullptr},
-    {HandBar::LargeBack, {1, 100, 1}, nullptr, &ClockSettings::LargeBackLength},
-    {HandBar::SmallBack, {1, 100, 1}, nullptr, &ClockSettings::SmallBackLength},
-    {HandBar::ByouSize, {1, 30, 1000}, &ClockSettings::ByouSize, nullptr},
-};
-
-struct DisplayBoxSetting {
-  DisplayBox key;
-  bool ClockSettings::*setting;
-};
-const DisplayBoxSetting kDisplayBoxes[] = {
-    {DisplayBox::Tansin, &ClockSettings::SmallVisible},
-    {DisplayBox::Cyousin, &ClockSettings::LargeVisible},
-    {DisplayBox::Byou, &ClockSettings::ByouVisible},
-    {DisplayBox::Rinkaku, &ClockSettings::RinkakuVisible},
-    {DisplayBox::Zikan, &ClockSettings::ZikanVisible},
-    {DisplayBox::DateClear, &ClockSettings::DateClear},
-    {DisplayBox::Date, &ClockSettings::DateVisible},
-};
 
 struct FontSetting {
   FontButton key;
@@ -110,18 +65,62 @@ double WithTimeOfDay(double dateTime, double timeOfDay) {
   return day < 0 ? day - timeOfDay : day + timeOfDay;
 }
 
-// The row of a table for a control; every control has one.
-template <class Row, size_t N, class Key>
-const Row& Find(const Row (&table)[N], Key key) {
-  for (const Row& row : table) {
-    if (row.key == key) return row;
+// The row of a table for a font button; every button has one.
+const FontSetting& FontOf(FontButton button) {
+  for (const FontSetting& row : kFonts) {
+    if (row.key == button) return row;
   }
-  return table[0];
+  return kFonts[0];
+}
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+// What a control shows for the setting of a key.
+ControlValue Shown(const SettingKey& key, const ClockSettings& settings, const AnsiCodec& codec) {
+  return std::visit(
+      Overloaded{
+          [&](const IntegerKey& k) { return ControlValue(k.field.In(settings)); },
+          [&](const ColorKey& k) { return ControlValue(k.field.In(settings)); },
+          [&](const BoolKey& k) { return ControlValue(k.field.In(settings)); },
+          // Setting a bar raises nothing: a stored value outside the bar's
+          // range or between its steps is shown clamped or truncated and
+          // stays as it is.
+          [&](const SingleKey& k) {
+            return ControlValue(TruncatedPosition(k.field.In(settings), key.edit.scale));
+          },
+          [&](const TextKey& k) { return ControlValue(codec.ToWide(k.field.In(settings))); },
+          [](const auto&) { return ControlValue(false); },
+      },
+      key.value);
+}
+
+// Stores what a control shows into the setting of a key.
+void Store(const SettingKey& key, const ControlValue& value, ClockSettings& settings,
+           const AnsiCodec& codec) {
+  std::visit(Overloaded{
+                 [&](const IntegerKey& k) { k.field.In(settings) = std::get<int>(value); },
+                 [&](const ColorKey& k) { k.field.In(settings) = std::get<Color>(value); },
+                 [&](const BoolKey& k) { k.field.In(settings) = std::get<bool>(value); },
+                 // Formed in double, stored in single precision: position 35
+                 // stores 0.35f, which the next dialog shows as 34.
+                 [&](const SingleKey& k) {
+                   k.field.In(settings) =
+                       static_cast<float>(std::get<int>(value) * (1.0 / key.edit.scale));
+                 },
+                 [&](const TextKey& k) {
+                   k.field.In(settings) = codec.ToAnsi(std::get<std::wstring>(value));
+                 },
+                 [](const auto&) {},
+             },
+             key.value);
 }
 
 }  // namespace
-
-HandBarRange RangeOf(HandBar bar) { return Find(kHandBars, bar).range; }
 
 int TruncatedPosition(float stored, int scale) {
   const double product = std::trunc(static_cast<double>(stored) * scale);
@@ -136,65 +135,43 @@ SetFormRules::SetFormRules(SetFormHost& host, ClockSettings& settings, const Clo
     : host_(host), settings_(settings), clock_(clock), locale_(locale), codec_(codec) {}
 
 void SetFormRules::Fill() {
-  for (ColorButton b : {ColorButton::Color1, ColorButton::Color2, ColorButton::Color3,
-                        ColorButton::Color4, ColorButton::Color5}) {
-    host_.SetButtonColor(b, settings_.*Find(kColorButtons, b).setting);
-  }
-  host_.SetSizeBarPosition(host_.ClockClientWidth());
-  host_.SetButtonColor(ColorButton::KageColor, settings_.KageColor);
-  // Setting a bar raises nothing: a stored value outside the bar's range or
-  // between its steps is shown clamped or truncated and stays as it is.
-  for (HandBar b : {HandBar::SmallLength, HandBar::SmallWidth, HandBar::LargeLength,
-                    HandBar::LargeWidth, HandBar::ByouSize, HandBar::SmallBack,
-                    HandBar::LargeBack}) {
-    const HandBarSetting& row = Find(kHandBars, b);
-    host_.SetBarPosition(b, row.fraction ? TruncatedPosition(settings_.*row.fraction, row.range.scale)
-                                         : settings_.*row.whole);
-  }
-  host_.SetBackBox(settings_.BackColorEnabled);
-  host_.SetButtonColor(ColorButton::BackColor, settings_.BackColor);
-  FillExitPage();
+  filling_ = true;
+  host_.SetValue(Control::SizeTrackBar, host_.ClockClientWidth());
   // Boxes start unchecked, so each box whose setting is on raises its click
-  // and redraws the clock once.
-  for (DisplayBox b : {DisplayBox::Tansin, DisplayBox::Cyousin, DisplayBox::Byou,
-                       DisplayBox::Rinkaku, DisplayBox::Zikan, DisplayBox::DateClear,
-                       DisplayBox::Date}) {
-    host_.SetDisplayBox(b, settings_.*Find(kDisplayBoxes, b).setting);
+  // and with it the enabling of what it governs.
+  for (const SettingKey& key : SettingsDescription()) {
+    if (key.edit.control != Control::None) {
+      host_.SetValue(key.edit.control, Shown(key, settings_, codec_));
+    }
   }
-  FillChimePage();
+  // The message boxes of the chime rows follow their chime from the start;
+  // a row's edit stays enabled until its chime box is clicked.
+  for (const ChimeRowSettings& row : kChimeRows) {
+    host_.SetEnabled(ControlOf(row.message), settings_.*row.chime);
+  }
   FillAlarmPage();
+  filling_ = false;
+  host_.RedrawClock();
 }
 
-// Boxes start unchecked, so each box whose setting is on has already run
-// its click, and with it the enabling of its dependants, when the next
-// step comes. The exit box's click is the only writer of ExitWindows, so
-// the setting tells the state of the box wherever the rules need it; the
-// same holds for every box and edit of these three pages.
-void SetFormRules::FillExitPage() {
-  host_.SetExitWindowsBox(settings_.ExitWindows);
-  host_.SetExitGroup(settings_.ExitPattern);
-  host_.SetExitMessageBox(settings_.ExitMessage);
+void SetFormRules::EnableGoverned(const SettingKey& key, bool checked) {
+  // A disabled control keeps its value and its setting.
+  for (const Control governed : key.edit.enables) {
+    if (governed != Control::None) host_.SetEnabled(governed, checked);
+  }
 }
 
-void SetFormRules::FillChimePage() {
-  for (const ChimeRowSettings& row : kChimeRows) {
-    host_.SetChimeBox(row.key, settings_.*row.chime);
-    host_.SetChimeMessageBox(row.key, settings_.*row.message);
-  }
-  for (const ChimeRowSettings& row : kChimeRows) {
-    host_.SetWavEdit(row.key, codec_.ToWide(settings_.*row.sound));
-  }
-  // The edits of rows whose chime is off stay enabled until that box is
-  // clicked; their message boxes follow the setting from the start.
-  for (const ChimeRowSettings& row : kChimeRows) {
-    host_.SetChimeMessageBoxEnabled(row.key, settings_.*row.chime);
-  }
+void SetFormRules::Changed(Control control) {
+  const SettingKey* key = KeyEditedBy(control);
+  if (!key) return;
+  const ControlValue value = host_.Value(control);
+  Store(*key, value, settings_, codec_);
+  if (const bool* checked = std::get_if<bool>(&value)) EnableGoverned(*key, *checked);
+  if (key->edit.redraw && !filling_) host_.RedrawClock();
 }
 
 void SetFormRules::FillAlarmPage() {
   host_.ClearAlarmLists();
-  host_.SetMessageBox(settings_.TextMessage);
-  host_.SetActionGroup(settings_.AlarmAction);
   const std::optional<std::vector<std::string>> lines = host_.ReadMessageFile();
   keepUnreadMessageFile_ = !lines;
   std::vector<std::wstring> memo;
@@ -209,7 +186,7 @@ void SetFormRules::FillAlarmPage() {
 }
 
 void SetFormRules::Show() {
-  host_.SetExitControlsEnabled(settings_.ExitWindows);
+  EnableGoverned(*KeyEditedBy(Control::ExitWindowsCheckBox), settings_.ExitWindows);
   host_.SetStatusTimer(true);
   // No tick, chime or alarm reads the settings while the dialog edits them.
   host_.SetMainTimer(false);
@@ -227,7 +204,7 @@ void SetFormRules::Close() {
     for (const std::wstring& line : MemoLines(memo)) bytes += codec_.ToAnsi(line) + "\r\n";
     writeError = host_.WriteMessageFile(bytes);
   }
-  const int size = host_.SizeBarPosition();
+  const int size = std::get<int>(host_.Value(Control::SizeTrackBar));
   host_.SetClockClientWidth(size);
   host_.SetClockClientHeight(size);
   host_.RedrawClock();
@@ -239,12 +216,11 @@ void SetFormRules::Close() {
 
 void SetFormRules::StatusTick() { host_.SetStatusText(DateTimeToStr(clock_.Now(), locale_)); }
 
-void SetFormRules::ColorButtonClick(ColorButton button) {
-  const std::optional<Color> chosen = host_.ChooseColor(host_.ButtonColor(button));
+void SetFormRules::ColorButtonClick(Control button) {
+  const std::optional<Color> chosen = host_.ChooseColor(std::get<Color>(host_.Value(button)));
   if (!chosen) return;
-  host_.SetButtonColor(button, *chosen);
-  settings_.*Find(kColorButtons, button).setting = *chosen;
-  host_.RedrawClock();
+  host_.SetValue(button, *chosen);
+  Changed(button);
 }
 
 void SetFormRules::MessageColorClick() {
@@ -254,7 +230,7 @@ void SetFormRules::MessageColorClick() {
 }
 
 void SetFormRules::FontButtonClick(FontButton button) {
-  const FontSetting& row = Find(kFonts, button);
+  const FontSetting& row = FontOf(button);
   const std::optional<ChosenFont> chosen =
       host_.ChooseFont({settings_.*row.name, settings_.*row.size, settings_.*row.color});
   if (!chosen) return;
@@ -265,33 +241,11 @@ void SetFormRules::FontButtonClick(FontButton button) {
   host_.RedrawClock();
 }
 
-void SetFormRules::HandBarChange(HandBar bar, int position) {
-  const HandBarSetting& row = Find(kHandBars, bar);
-  if (row.fraction) {
-    // Formed in double, stored in single precision: position 35 stores
-    // 0.35f, which the next dialog shows as 34.
-    settings_.*row.fraction = static_cast<float>(position * (1.0 / row.range.scale));
-  } else {
-    settings_.*row.whole = position;
-  }
-  host_.RedrawClock();
-}
-
-void SetFormRules::SizeBarChange(int position) {
+void SetFormRules::SizeBarChange() {
   // Width first, then height: the clock keeps its top-left corner.
+  const int position = std::get<int>(host_.Value(Control::SizeTrackBar));
   host_.SetClockClientWidth(position);
   host_.SetClockClientHeight(position);
-  host_.RedrawClock();
-}
-
-void SetFormRules::DisplayBoxClick(DisplayBox box, bool checked) {
-  settings_.*Find(kDisplayBoxes, box).setting = checked;
-  host_.RedrawClock();
-}
-
-void SetFormRules::BackBoxClick(bool checked) {
-  settings_.BackColorEnabled = checked;
-  host_.SetBackColorButtonEnabled(checked);
   host_.RedrawClock();
 }
 
@@ -300,7 +254,7 @@ void SetFormRules::FitWavList() {
   for (int i = 0; i < kAlarmSlots; ++i) {
     widest = std::max(widest, host_.WavTextWidth(host_.WavEntryText(i)));
   }
-  host_.SetWavListExtent(widest + kWavListMargin);
+  host_.SetWavListExtent(widest, kWavListMargin);
 }
 
 void SetFormRules::SetPickerTimeOfDay(double timeOfDay) {
@@ -313,8 +267,8 @@ void SetFormRules::CListBoxClick(int selected) {
       SetPickerTimeOfDay(*time);
     }
   }
-  // Every mark is read again: a mark toggled with the space bar raises no
-  // click and arrives here with the next one.
+  // Every mark is read again: the mark of a click, or of the space bar,
+  // which toggles the selected entry's mark and raises this click too.
   for (int i = 0; i < kAlarmSlots; ++i) {
     settings_.AlarmEnable[i] = false;
     if (!host_.TimeEntryChecked(i)) continue;
@@ -379,43 +333,12 @@ void SetFormRules::TestButtonClick() {
   RunAlarmEffect(settings_.AlarmAction, host_);
 }
 
-void SetFormRules::MessageCheckBoxClick(bool checked) {
-  settings_.TextMessage = checked;
-  host_.SetMemoEnabled(checked);
-}
-
-void SetFormRules::ActionGroupClick(int index) { settings_.AlarmAction = index; }
-
-void SetFormRules::ExitWindowsCheckBoxClick(bool checked) {
-  // A disabled control keeps its value and its setting.
-  host_.SetExitControlsEnabled(checked);
-  settings_.ExitWindows = checked;
-}
-
-void SetFormRules::ExitRGroupClick(int index) { settings_.ExitPattern = index; }
-
-void SetFormRules::ExitMessageCheckBoxClick(bool checked) { settings_.ExitMessage = checked; }
-
-void SetFormRules::ChimeBoxClick(ChimeRow row, bool checked) {
-  settings_.*ChimeRowOf(row).chime = checked;
-  host_.SetWavEditEnabled(row, checked);
-  host_.SetChimeMessageBoxEnabled(row, checked);
-}
-
-void SetFormRules::ChimeMessageBoxClick(ChimeRow row, bool checked) {
-  settings_.*ChimeRowOf(row).message = checked;
-}
-
 void SetFormRules::WavButtonClick(ChimeRow row) {
   // The edit's text: its change handler stores every change.
   const std::wstring current = codec_.ToWide(settings_.*ChimeRowOf(row).sound);
   if (const std::optional<std::wstring> path = host_.ChooseWavFile(current)) {
-    host_.SetWavEdit(row, *path);
+    host_.SetValue(ControlOf(ChimeRowOf(row).sound), *path);
   }
-}
-
-void SetFormRules::WavEditChange(ChimeRow row, const std::wstring& text) {
-  settings_.*ChimeRowOf(row).sound = codec_.ToAnsi(text);
 }
 
 void SetFormRules::WavTestButtonClick(ChimeRow row) {

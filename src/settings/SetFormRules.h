@@ -9,12 +9,9 @@
 #include "events/Alarms.h"
 #include "settings/ChimeRows.h"
 #include "settings/ClockSettings.h"
+#include "settings/SettingsDescription.h"
 
-// The controls of the settings dialog that hold a setting of the clock's
-// look, named after the settings they edit.
-enum class ColorButton { Color1, Color2, Color3, Color4, Color5, KageColor, BackColor };
-enum class HandBar { LargeLength, SmallLength, LargeWidth, SmallWidth, LargeBack, SmallBack, ByouSize };
-enum class DisplayBox { Tansin, Cyousin, Byou, Rinkaku, Zikan, DateClear, Date };
+// The font buttons, named after the settings they edit.
 enum class FontButton { Zikan, Date };
 
 // A font as the settings keep it: face name in the ANSI code page, size in
@@ -38,15 +35,11 @@ class SetFormHost : public AlarmEffects {
  public:
   virtual ~SetFormHost() = default;
 
-  // The caption font colour of a colour button: the colour it shows.
-  virtual Color ButtonColor(ColorButton button) const = 0;
-  virtual void SetButtonColor(ColorButton button, Color color) = 0;
-  virtual void SetBarPosition(HandBar bar, int position) = 0;
-  virtual int SizeBarPosition() const = 0;
-  virtual void SetSizeBarPosition(int position) = 0;
-  virtual void SetDisplayBox(DisplayBox box, bool checked) = 0;
-  virtual void SetBackBox(bool checked) = 0;
-  virtual void SetBackColorButtonEnabled(bool enabled) = 0;
+  // The controls that show a setting or follow one (see Control). Setting
+  // a value raises the control's events as the control does.
+  virtual ControlValue Value(Control control) const = 0;
+  virtual void SetValue(Control control, const ControlValue& value) = 0;
+  virtual void SetEnabled(Control control, bool enabled) = 0;
   virtual void SetStatusText(const std::wstring& text) = 0;
   virtual void SetStatusTimer(bool enabled) = 0;
 
@@ -76,9 +69,10 @@ class SetFormHost : public AlarmEffects {
   // Replaces a WAV entry's text; the selection stays.
   virtual void SetWavEntry(int entry, const std::wstring& text) = 0;
   // The width in pixels of a text in the WAV list's font, and the list's
-  // horizontal scroll extent.
+  // horizontal scroll extent: a text's width in those pixels and a margin
+  // given at the design DPI, like every place and size of the dialog.
   virtual int WavTextWidth(const std::wstring& text) const = 0;
-  virtual void SetWavListExtent(int pixels) = 0;
+  virtual void SetWavListExtent(int textPixels, int margin) = 0;
   virtual int SelectedEntry() const = 0;
   // Selects an entry in both lists (-1: none).
   virtual void SelectEntry(int entry) = 0;
@@ -86,26 +80,9 @@ class SetFormHost : public AlarmEffects {
   // time of day.
   virtual double PickerTime() const = 0;
   virtual void SetPickerTime(double dateTime) = 0;
-  // `MessageCheckBox` ("メッセージを表示する") and `ActionGroup`.
-  virtual void SetMessageBox(bool checked) = 0;
-  virtual void SetActionGroup(int index) = 0;
   // The memo `Memo`: its text with CR LF between lines.
   virtual std::wstring MemoText() const = 0;
   virtual void SetMemoText(const std::wstring& text) = 0;
-  virtual void SetMemoEnabled(bool enabled) = 0;
-
-  // Page "終了設定". The enabling covers `ExitRGroup` and `ExitMessageCheckBox`.
-  virtual void SetExitWindowsBox(bool checked) = 0;
-  virtual void SetExitGroup(int index) = 0;
-  virtual void SetExitMessageBox(bool checked) = 0;
-  virtual void SetExitControlsEnabled(bool enabled) = 0;
-
-  // Page "時報": each row's chime box, message box and WAV edit.
-  virtual void SetChimeBox(ChimeRow row, bool checked) = 0;
-  virtual void SetChimeMessageBox(ChimeRow row, bool checked) = 0;
-  virtual void SetChimeMessageBoxEnabled(ChimeRow row, bool enabled) = 0;
-  virtual void SetWavEdit(ChimeRow row, const std::wstring& text) = 0;
-  virtual void SetWavEditEnabled(ChimeRow row, bool enabled) = 0;
 
   // "Message.txt" beside the executable, in the ANSI code page. Reading
   // gives its lines: none when there is no such file, nullopt when the file
@@ -130,14 +107,6 @@ class SetFormHost : public AlarmEffects {
   virtual bool MessageShowing() const = 0;
   virtual void OpenMessageWindow() = 0;
 };
-
-// Range and scale of a bar: position = stored value x scale, truncated.
-struct HandBarRange {
-  int min;
-  int max;
-  int scale;
-};
-HandBarRange RangeOf(HandBar bar);
 
 // The position a bar is given for a stored fraction: the product of the
 // single-precision value and the scale, formed in double and truncated
@@ -165,14 +134,18 @@ class SetFormRules {
   // The status clock: the current date and time.
   void StatusTick();
 
-  void ColorButtonClick(ColorButton button);
+  // The one path of every control that edits a setting: its value goes
+  // into the setting, and the change does what the setting's description
+  // asks (redraw the clock, enable the controls the box governs).
+  void Changed(Control control);
+
+  // Controls that do something of their own. A colour button runs the
+  // colour chooser, from the colour it shows.
+  void ColorButtonClick(Control button);
   // The message colour has no button; the choice is stored and not drawn.
   void MessageColorClick();
   void FontButtonClick(FontButton button);
-  void HandBarChange(HandBar bar, int position);
-  void SizeBarChange(int position);
-  void DisplayBoxClick(DisplayBox box, bool checked);
-  void BackBoxClick(bool checked);
+  void SizeBarChange();
 
   // Page "アラーム". `selected` is the clicked list's selection, -1 for none.
   void CListBoxClick(int selected);
@@ -181,25 +154,14 @@ class SetFormRules {
   void WavOpenButtonClick();
   void WavDeleteButtonClick();
   void TestButtonClick();
-  void MessageCheckBoxClick(bool checked);
-  void ActionGroupClick(int index);
-
-  // Page "終了設定".
-  void ExitWindowsCheckBoxClick(bool checked);
-  void ExitRGroupClick(int index);
-  void ExitMessageCheckBoxClick(bool checked);
 
   // Page "時報".
-  void ChimeBoxClick(ChimeRow row, bool checked);
-  void ChimeMessageBoxClick(ChimeRow row, bool checked);
   void WavButtonClick(ChimeRow row);
-  void WavEditChange(ChimeRow row, const std::wstring& text);
   void WavTestButtonClick(ChimeRow row);
 
  private:
-  void FillExitPage();
-  void FillChimePage();
   void FillAlarmPage();
+  void EnableGoverned(const SettingKey& key, bool checked);
   void FitWavList();
   void SetPickerTimeOfDay(double timeOfDay);
 
@@ -208,6 +170,8 @@ class SetFormRules {
   const ClockSource& clock_;
   const LocaleData& locale_;
   const AnsiCodec& codec_;
+  // The fill draws the clock once, at its end, with the final values.
+  bool filling_ = false;
   // The fill met a message file it could not read: closing keeps that file
   // unless the user has typed a text to replace it.
   bool keepUnreadMessageFile_ = false;

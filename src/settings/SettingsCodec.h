@@ -4,14 +4,7 @@
 #include "base/LocaleData.h"
 #include "base/AnsiCodec.h"
 #include "settings/ClockSettings.h"
-
-// The main window's place and size as the settings file keeps them.
-struct WindowPlacement {
-  int Top = 0;
-  int Left = 0;
-  int ClientWidth = 0;
-  int ClientHeight = 0;
-};
+#include "settings/SettingsDescription.h"
 
 // What turning settings into text and back depends on: the locale's time
 // format and decimal separator, the clock that gives the alarm times'

@@ -9,322 +9,13 @@
 #include "base/DateTime.h"
 #include "settings/SetFormRules.h"
 #include "settings/SettingsCodec.h"
+#include "native/support/RecordingSetFormHost.h"
 #include "support/FixedClock.h"
 
 namespace {
 
-// UTF-8 stands in for the ANSI code page: a text that is not converted, or
-// converted byte by byte, shows up as soon as it holds a non-ASCII letter.
-std::string Utf8(std::wstring_view wide) {
-  std::string out;
-  for (wchar_t w : wide) {
-    const auto c = static_cast<char32_t>(w);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | c >> 6);
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | c >> 12);
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-std::wstring FromUtf8(std::string_view bytes) {
-  std::wstring out;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : 2;
-    char32_t c = lead & (0x7F >> extra);
-    for (int k = 1; k <= extra && i + k < bytes.size(); ++k) c = c << 6 | (bytes[i + k] & 0x3F);
-    out += static_cast<wchar_t>(c);
-    i += extra + 1;
-  }
-  return out;
-}
-
-class Utf8Codec : public AnsiCodec {
- public:
-  std::wstring ToWide(std::string_view ansi) const override { return FromUtf8(ansi); }
-  std::string ToAnsi(std::wstring_view wide) const override { return Utf8(wide); }
-};
-
-// The form's own date in the time picker; the rules change only its time.
-const double kFormPickerDay = EncodeDate(2001, 2, 3);
-
-std::string Flag(bool on) { return on ? "1" : "0"; }
+using Host = RecordingSetFormHost;
 std::string RowName(ChimeRow row) { return std::to_string(static_cast<int>(row)); }
-
-// The dialog's controls and the main window, with the controls' event
-// rules: boxes start unchecked and raise their click when their state
-// changes; bars clamp to their range and raise nothing; radio groups clamp
-// and raise their click when the selection moves to a button; edits raise
-// their change whenever their text is set; the picker, the lists' entries,
-// marks and selection raise nothing. Every call that reaches the main
-// window, a chooser, a file, a sound, a window or the pages' controls is
-// recorded in order.
-class RecordingHost : public SetFormHost {
- public:
-  SetFormRules* rules = nullptr;
-  std::vector<std::string> calls;
-  std::map<ColorButton, Color> buttonColors;
-  std::map<HandBar, int> barAsked;  // what the fill asked for, before clamping
-  std::map<HandBar, int> bars;      // what the bar shows
-  std::map<DisplayBox, bool> boxes;
-  bool backBox = false;
-  bool backButtonEnabled = true;
-  int sizeBar = 100;
-  int clientWidth = 200, clientHeight = 200;
-  std::wstring status = L"TimeLabel";
-  bool statusTimer = false, mainTimer = true;
-  std::optional<Color> colorAnswer;
-  Color colorPreset = 0;
-  std::optional<ChosenFont> fontAnswer;
-  ChosenFont fontPreset;
-
-  // Page "アラーム", as the form makes it.
-  struct TimeEntry {
-    std::wstring text;
-    bool checked = false;
-  };
-  std::vector<TimeEntry> timeList;
-  std::vector<std::wstring> wavList;
-  int timeSelection = -1, wavSelection = -1;
-  int wavExtent = 0;
-  double picker = kFormPickerDay;
-  bool messageBox = false;
-  int actionGroup = 2;
-  std::wstring memo;
-  bool memoEnabled = true;
-
-  // Page "終了設定".
-  bool exitBox = false;
-  int exitGroup = -1;
-  bool exitMessageBox = false;
-  bool exitControlsEnabled = true;
-
-  // Page "時報".
-  std::map<ChimeRow, bool> chimeBoxes, chimeMessageBoxes;
-  std::map<ChimeRow, bool> chimeMessageEnabled{
-      {ChimeRow::Zihou012, true}, {ChimeRow::Zihou01, true}, {ChimeRow::Zihou30, true}};
-  std::map<ChimeRow, bool> wavEditEnabled = chimeMessageEnabled;
-  std::map<ChimeRow, std::wstring> wavEdits;
-
-  // The message file, the choosers, the main window's message flag.
-  std::optional<std::vector<std::string>> messageFile = std::vector<std::string>{};
-  std::optional<std::string> written;
-  std::wstring writeError;
-  std::optional<std::wstring> wavAnswer;
-  bool messageShowing = false;
-
-  int Redraws() const { return static_cast<int>(std::count(calls.begin(), calls.end(), "redraw")); }
-
-  // What the user does on the alarm page.
-  void ClickTimeEntry(int entry) {
-    timeSelection = entry;
-    rules->CListBoxClick(entry);
-  }
-  void ClickTimeMark(int entry) {
-    timeList[entry].checked = !timeList[entry].checked;
-    ClickTimeEntry(entry);
-  }
-  void PressSpace() { timeList[timeSelection].checked = !timeList[timeSelection].checked; }
-  void ClickWavEntry(int entry) {
-    wavSelection = entry;
-    rules->ListBoxClick(entry);
-  }
-  void MovePicker(double value) {
-    picker = value;
-    rules->DateTime1Change(value);
-  }
-
-  Color ButtonColor(ColorButton b) const override { return buttonColors.at(b); }
-  void SetButtonColor(ColorButton b, Color c) override { buttonColors[b] = c; }
-  void SetBarPosition(HandBar bar, int position) override {
-    const HandBarRange r = RangeOf(bar);
-    barAsked[bar] = position;
-    bars[bar] = std::clamp(position, r.min, r.max);
-  }
-  int SizeBarPosition() const override { return sizeBar; }
-  void SetSizeBarPosition(int position) override { sizeBar = std::clamp(position, 50, 1000); }
-  void SetDisplayBox(DisplayBox box, bool checked) override {
-    if (boxes[box] == checked) return;
-    boxes[box] = checked;
-    rules->DisplayBoxClick(box, checked);
-  }
-  void SetBackBox(bool checked) override {
-    if (backBox == checked) return;
-    backBox = checked;
-    rules->BackBoxClick(checked);
-  }
-  void SetBackColorButtonEnabled(bool enabled) override { backButtonEnabled = enabled; }
-  void SetStatusText(const std::wstring& text) override { status = text; }
-  void SetStatusTimer(bool enabled) override {
-    statusTimer = enabled;
-    calls.push_back(enabled ? "status timer on" : "status timer off");
-  }
-  std::optional<Color> ChooseColor(Color preset) override {
-    colorPreset = preset;
-    calls.push_back("choose colour");
-    return colorAnswer;
-  }
-  std::optional<ChosenFont> ChooseFont(const ChosenFont& preset) override {
-    fontPreset = preset;
-    calls.push_back("choose font");
-    return fontAnswer;
-  }
-  int ClockClientWidth() const override { return clientWidth; }
-  void SetClockClientWidth(int width) override {
-    clientWidth = width;
-    calls.push_back("width " + std::to_string(width));
-  }
-  void SetClockClientHeight(int height) override {
-    clientHeight = height;
-    calls.push_back("height " + std::to_string(height));
-  }
-  void RedrawClock() override { calls.push_back("redraw"); }
-  void SetMainTimer(bool enabled) override {
-    mainTimer = enabled;
-    calls.push_back(enabled ? "main timer on" : "main timer off");
-  }
-
-  void ClearAlarmLists() override {
-    timeList.clear();
-    wavList.clear();
-    timeSelection = wavSelection = -1;
-    calls.push_back("clear lists");
-  }
-  void AddAlarmEntry(const std::wstring& timeText, const std::wstring& wavText,
-                     bool checked) override {
-    timeList.push_back({timeText, checked});
-    wavList.push_back(wavText);
-    calls.push_back("entry " + Utf8(timeText) + " | " + Utf8(wavText) + " | " + Flag(checked));
-  }
-  std::wstring TimeEntryText(int entry) const override { return timeList.at(entry).text; }
-  bool TimeEntryChecked(int entry) const override { return timeList.at(entry).checked; }
-  void SetTimeEntry(int entry, const std::wstring& text, bool checked) override {
-    timeList.at(entry) = {text, checked};
-  }
-  std::wstring WavEntryText(int entry) const override { return wavList.at(entry); }
-  void SetWavEntry(int entry, const std::wstring& text) override { wavList.at(entry) = text; }
-  // Seven pixels a letter.
-  int WavTextWidth(const std::wstring& text) const override {
-    return 7 * static_cast<int>(text.size());
-  }
-  void SetWavListExtent(int pixels) override {
-    wavExtent = pixels;
-    calls.push_back("wav extent " + std::to_string(pixels));
-  }
-  int SelectedEntry() const override { return timeSelection; }
-  void SelectEntry(int entry) override { timeSelection = wavSelection = entry; }
-  double PickerTime() const override { return picker; }
-  void SetPickerTime(double dateTime) override { picker = dateTime; }
-  void SetMessageBox(bool checked) override {
-    calls.push_back("text message box " + Flag(checked));
-    if (messageBox == checked) return;
-    messageBox = checked;
-    rules->MessageCheckBoxClick(checked);
-  }
-  void SetActionGroup(int index) override {
-    calls.push_back("action group " + std::to_string(index));
-    SetRadioGroup(actionGroup, index, [this](int i) { rules->ActionGroupClick(i); });
-  }
-  std::wstring MemoText() const override { return memo; }
-  void SetMemoText(const std::wstring& text) override {
-    memo = text;
-    calls.push_back("memo " + Utf8(text));
-  }
-  void SetMemoEnabled(bool enabled) override {
-    memoEnabled = enabled;
-    calls.push_back("memo enabled " + Flag(enabled));
-  }
-
-  void SetExitWindowsBox(bool checked) override {
-    calls.push_back("exit box " + Flag(checked));
-    if (exitBox == checked) return;
-    exitBox = checked;
-    rules->ExitWindowsCheckBoxClick(checked);
-  }
-  void SetExitGroup(int index) override {
-    calls.push_back("exit group " + std::to_string(index));
-    SetRadioGroup(exitGroup, index, [this](int i) { rules->ExitRGroupClick(i); });
-  }
-  void SetExitMessageBox(bool checked) override {
-    calls.push_back("exit message box " + Flag(checked));
-    if (exitMessageBox == checked) return;
-    exitMessageBox = checked;
-    rules->ExitMessageCheckBoxClick(checked);
-  }
-  void SetExitControlsEnabled(bool enabled) override {
-    exitControlsEnabled = enabled;
-    calls.push_back("exit controls enabled " + Flag(enabled));
-  }
-
-  void SetChimeBox(ChimeRow row, bool checked) override {
-    calls.push_back("chime box " + RowName(row) + " " + Flag(checked));
-    if (chimeBoxes[row] == checked) return;
-    chimeBoxes[row] = checked;
-    rules->ChimeBoxClick(row, checked);
-  }
-  void SetChimeMessageBox(ChimeRow row, bool checked) override {
-    calls.push_back("chime message box " + RowName(row) + " " + Flag(checked));
-    if (chimeMessageBoxes[row] == checked) return;
-    chimeMessageBoxes[row] = checked;
-    rules->ChimeMessageBoxClick(row, checked);
-  }
-  void SetChimeMessageBoxEnabled(ChimeRow row, bool enabled) override {
-    chimeMessageEnabled[row] = enabled;
-    calls.push_back("chime message enabled " + RowName(row) + " " + Flag(enabled));
-  }
-  void SetWavEdit(ChimeRow row, const std::wstring& text) override {
-    calls.push_back("wav edit " + RowName(row) + " " + Utf8(text));
-    wavEdits[row] = text;
-    rules->WavEditChange(row, text);
-  }
-  void SetWavEditEnabled(ChimeRow row, bool enabled) override {
-    wavEditEnabled[row] = enabled;
-    calls.push_back("wav edit enabled " + RowName(row) + " " + Flag(enabled));
-  }
-
-  std::optional<std::vector<std::string>> ReadMessageFile() override {
-    calls.push_back("read message file");
-    return messageFile;
-  }
-  std::wstring WriteMessageFile(const std::string& bytes) override {
-    calls.push_back("write message file");
-    if (writeError.empty()) written = bytes;
-    return writeError;
-  }
-  std::optional<std::wstring> ChooseWavFile(const std::optional<std::wstring>& preset) override {
-    calls.push_back("choose wav " + (preset ? Utf8(*preset) : "(last)"));
-    return wavAnswer;
-  }
-  void PlayWave(const std::string& ansiName) override { calls.push_back("play " + ansiName); }
-  void ShowMessage(const std::wstring& text) override { calls.push_back("message " + Utf8(text)); }
-  void OpenTextWindow(const std::wstring& text) override {
-    calls.push_back("text window " + Utf8(text));
-  }
-  bool MessageShowing() const override { return messageShowing; }
-  void OpenMessageWindow() override {
-    messageShowing = true;
-    calls.push_back("message window");
-  }
-  void ShakeWindow(int count) override { calls.push_back("shake " + std::to_string(count)); }
-  void StretchWindow(int count) override { calls.push_back("stretch " + std::to_string(count)); }
-
- private:
-  // Three items in each group.
-  template <class Click>
-  static void SetRadioGroup(int& selection, int index, Click click) {
-    const int shown = index < 0 ? -1 : std::min(index, 2);
-    const bool moved = shown >= 0 && shown != selection;
-    selection = shown;
-    if (moved) click(shown);
-  }
-};
 
 class SetFormTest : public ::testing::Test {
  protected:
@@ -343,20 +34,20 @@ class SetFormTest : public ::testing::Test {
   LocaleData locale = JapaneseLocale();
   ClockSettings settings;
   WindowPlacement placement;
-  RecordingHost host;
+  Host host;
   SetFormRules rules{host, settings, clock, locale, codec};
 };
 
 TEST_F(SetFormTest, DefaultsOpenTruncatedAndStayUnchanged) {
   const ClockSettings before = settings;
   Open();
-  EXPECT_EQ(host.bars[HandBar::SmallLength], 34);  // 0.35f x 100 = 34.99999...
-  EXPECT_EQ(host.bars[HandBar::SmallWidth], 5);
-  EXPECT_EQ(host.bars[HandBar::LargeLength], 50);
-  EXPECT_EQ(host.bars[HandBar::LargeWidth], 2);  // 0.03f x 100 = 2.9999...
-  EXPECT_EQ(host.bars[HandBar::ByouSize], 14);   // 0.015f x 1000 = 14.9999...
-  EXPECT_EQ(host.bars[HandBar::LargeBack], before.LargeBackLength);
-  EXPECT_EQ(host.bars[HandBar::SmallBack], before.SmallBackLength);
+  EXPECT_EQ(host.Position(Control::SmallLengthTrackBar), 34);  // 0.35f x 100 = 34.99999...
+  EXPECT_EQ(host.Position(Control::SmallWidthTrackBar), 5);
+  EXPECT_EQ(host.Position(Control::LargeLengthTrackBar), 50);
+  EXPECT_EQ(host.Position(Control::LargeWidthTrackBar), 2);  // 0.03f x 100 = 2.9999...
+  EXPECT_EQ(host.Position(Control::ByouSizeTrackBar), 14);   // 0.015f x 1000 = 14.9999...
+  EXPECT_EQ(host.Position(Control::LargeBackTrackBar), before.LargeBackLength);
+  EXPECT_EQ(host.Position(Control::SmallBackTrackBar), before.SmallBackLength);
   rules.Close();
   EXPECT_EQ(settings.SmallLength, before.SmallLength);
   EXPECT_EQ(settings.LargeWidth, before.LargeWidth);
@@ -370,29 +61,29 @@ TEST_F(SetFormTest, FillCopiesColoursAndTheClockWidth) {
   settings.BackColor = 0x222222;
   host.clientWidth = 321;
   rules.Fill();
-  EXPECT_EQ(host.buttonColors[ColorButton::Color1], 0x010203u);
-  EXPECT_EQ(host.buttonColors[ColorButton::Color5], 0x0A0B0Cu);
-  EXPECT_EQ(host.buttonColors[ColorButton::KageColor], 0x111111u);
-  EXPECT_EQ(host.buttonColors[ColorButton::BackColor], 0x222222u);
-  EXPECT_EQ(host.sizeBar, 321);
+  EXPECT_EQ(host.ColorOf(Control::Color1Button), 0x010203u);
+  EXPECT_EQ(host.ColorOf(Control::Color5Button), 0x0A0B0Cu);
+  EXPECT_EQ(host.ColorOf(Control::KageColorButton), 0x111111u);
+  EXPECT_EQ(host.ColorOf(Control::BackColorButton), 0x222222u);
+  EXPECT_EQ(host.Position(Control::SizeTrackBar), 321);
 }
 
 // A stored value goes through the bar and back: what the next dialog shows.
 struct RoundTripCase {
   const char* name;
-  HandBar bar;
+  Control bar;
   int moved;     // the position the user moves the bar to
   int reopened;  // what the fill computes for the stored value
   int shown;     // what the bar then shows
 };
 const RoundTripCase kRoundTrips[] = {
-    {"Length35ReopensAs34", HandBar::SmallLength, 35, 34, 34},
-    {"Length5Stays", HandBar::LargeLength, 5, 5, 5},
-    {"Length10Stays", HandBar::LargeLength, 10, 10, 10},
-    {"Length50Stays", HandBar::SmallLength, 50, 50, 50},
-    {"ByouSize5ReopensAs4", HandBar::ByouSize, 5, 4, 4},
-    {"Width1ReopensAs0AndShows1", HandBar::LargeWidth, 1, 0, 1},
-    {"TailIsOneToOne", HandBar::LargeBack, 77, 77, 77},
+    {"Length35ReopensAs34", Control::SmallLengthTrackBar, 35, 34, 34},
+    {"Length5Stays", Control::LargeLengthTrackBar, 5, 5, 5},
+    {"Length10Stays", Control::LargeLengthTrackBar, 10, 10, 10},
+    {"Length50Stays", Control::SmallLengthTrackBar, 50, 50, 50},
+    {"ByouSize5ReopensAs4", Control::ByouSizeTrackBar, 5, 4, 4},
+    {"Width1ReopensAs0AndShows1", Control::LargeWidthTrackBar, 1, 0, 1},
+    {"TailIsOneToOne", Control::LargeBackTrackBar, 77, 77, 77},
 };
 
 void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
@@ -402,11 +93,11 @@ class RoundTripTest : public SetFormTest, public ::testing::WithParamInterface<R
 TEST_P(RoundTripTest, StoredValueReopens) {
   const RoundTripCase& c = GetParam();
   Open();
-  rules.HandBarChange(c.bar, c.moved);
+  host.Move(c.bar, c.moved);
   rules.Close();
   rules.Fill();
-  EXPECT_EQ(host.barAsked[c.bar], c.reopened);
-  EXPECT_EQ(host.bars[c.bar], c.shown);
+  EXPECT_EQ(host.asked[c.bar], c.reopened);
+  EXPECT_EQ(host.Position(c.bar), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, RoundTripTest, ::testing::ValuesIn(kRoundTrips),
@@ -415,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Bars, RoundTripTest, ::testing::ValuesIn(kRoundTrips),
 TEST_F(SetFormTest, BarMovesStoreSingleProductsAndRedraw) {
   Open();
   host.calls.clear();
-  rules.HandBarChange(HandBar::SmallLength, 35);
-  rules.HandBarChange(HandBar::ByouSize, 30);
-  rules.HandBarChange(HandBar::SmallBack, 12);
+  host.Move(Control::SmallLengthTrackBar, 35);
+  host.Move(Control::ByouSizeTrackBar, 30);
+  host.Move(Control::SmallBackTrackBar, 12);
   EXPECT_EQ(settings.SmallLength, static_cast<float>(35 * 0.01));
   EXPECT_EQ(settings.ByouSize, static_cast<float>(30 * 0.001));
   EXPECT_EQ(settings.SmallBackLength, 12);
@@ -428,8 +119,8 @@ TEST_F(SetFormTest, OutOfRangeValueShowsClampedAndStaysStored) {
   settings.LargeLength = 0.8f;
   settings.SmallBackLength = 500;
   Open();
-  EXPECT_EQ(host.bars[HandBar::LargeLength], 50);
-  EXPECT_EQ(host.bars[HandBar::SmallBack], 100);
+  EXPECT_EQ(host.Position(Control::LargeLengthTrackBar), 50);
+  EXPECT_EQ(host.Position(Control::SmallBackTrackBar), 100);
   rules.Close();
   EXPECT_EQ(settings.LargeLength, 0.8f);
   EXPECT_EQ(settings.SmallBackLength, 500);
@@ -442,73 +133,77 @@ TEST(TruncatedPositionTest, SaturatesWhatNoIntHolds) {
   EXPECT_EQ(TruncatedPosition(-0.019f, 100), -1);  // toward zero
 }
 
-TEST_F(SetFormTest, FillRedrawsOncePerDisplayBoxThatIsOn) {
+// However many boxes of the clock's look are on, the fill draws the clock
+// once, at its end, with every value in place.
+TEST_F(SetFormTest, FillRedrawsTheClockOnceWithItsFinalValues) {
   settings.SmallVisible = settings.LargeVisible = settings.ByouVisible = true;
   settings.RinkakuVisible = settings.ZikanVisible = settings.DateVisible = false;
   settings.DateClear = true;
-  settings.BackColorEnabled = false;
+  settings.BackColorEnabled = true;
   rules.Fill();
-  EXPECT_EQ(host.Redraws(), 4);
-  EXPECT_TRUE(host.boxes[DisplayBox::DateClear]);
-  EXPECT_FALSE(host.boxes[DisplayBox::Date]);
+  EXPECT_EQ(host.Redraws(), 1);
+  EXPECT_EQ(host.calls.back(), "redraw");
+  EXPECT_TRUE(host.Checked(Control::DateClearCheckBox));
+  EXPECT_FALSE(host.Checked(Control::DateCheckBox));
 }
 
 TEST_F(SetFormTest, BackColorButtonFollowsTheBoxFromTheFirstClick) {
   settings.BackColorEnabled = false;
   Open();
-  EXPECT_TRUE(host.backButtonEnabled);  // enabled as the form made it
-  rules.BackBoxClick(true);
+  EXPECT_TRUE(host.Enabled(Control::BackColorButton));  // enabled as the form made it
+  host.Click(Control::BackCBox);
   EXPECT_TRUE(settings.BackColorEnabled);
-  rules.BackBoxClick(false);
-  EXPECT_FALSE(host.backButtonEnabled);
+  host.Click(Control::BackCBox);
+  EXPECT_FALSE(host.Enabled(Control::BackColorButton));
   EXPECT_FALSE(settings.BackColorEnabled);
 
   settings.BackColorEnabled = true;
-  host.backBox = false;
-  host.backButtonEnabled = false;
+  host.values[Control::BackCBox] = false;
+  host.enabled[Control::BackColorButton] = false;
   rules.Fill();
-  EXPECT_TRUE(host.backButtonEnabled);
+  EXPECT_TRUE(host.Enabled(Control::BackColorButton));
 }
 
 TEST_F(SetFormTest, DisplayBoxesStoreTheirSetting) {
-  const std::pair<DisplayBox, bool ClockSettings::*> boxes[] = {
-      {DisplayBox::Tansin, &ClockSettings::SmallVisible},
-      {DisplayBox::Cyousin, &ClockSettings::LargeVisible},
-      {DisplayBox::Byou, &ClockSettings::ByouVisible},
-      {DisplayBox::Rinkaku, &ClockSettings::RinkakuVisible},
-      {DisplayBox::Zikan, &ClockSettings::ZikanVisible},
-      {DisplayBox::DateClear, &ClockSettings::DateClear},
-      {DisplayBox::Date, &ClockSettings::DateVisible},
+  const std::pair<Control, bool ClockSettings::*> boxes[] = {
+      {Control::TansinVisibleCheckBox, &ClockSettings::SmallVisible},
+      {Control::CyousinVisibleCheckBox, &ClockSettings::LargeVisible},
+      {Control::ByouVisibleCheckBox, &ClockSettings::ByouVisible},
+      {Control::RinkakuCheckBox, &ClockSettings::RinkakuVisible},
+      {Control::ZikanCheckBox, &ClockSettings::ZikanVisible},
+      {Control::DateClearCheckBox, &ClockSettings::DateClear},
+      {Control::DateCheckBox, &ClockSettings::DateVisible},
   };
   for (auto [box, setting] : boxes) {
-    rules.DisplayBoxClick(box, false);
+    host.values[box] = true;
+    host.Click(box);
     EXPECT_FALSE(settings.*setting);
-    rules.DisplayBoxClick(box, true);
+    host.Click(box);
     EXPECT_TRUE(settings.*setting);
   }
   EXPECT_EQ(host.Redraws(), 14);
 }
 
 TEST_F(SetFormTest, ColourButtonsStartFromTheirCaptionColour) {
-  const std::pair<ColorButton, Color ClockSettings::*> buttons[] = {
-      {ColorButton::Color1, &ClockSettings::Color1},
-      {ColorButton::Color2, &ClockSettings::Color2},
-      {ColorButton::Color3, &ClockSettings::Color3},
-      {ColorButton::Color4, &ClockSettings::Color4},
-      {ColorButton::Color5, &ClockSettings::Color5},
-      {ColorButton::KageColor, &ClockSettings::KageColor},
-      {ColorButton::BackColor, &ClockSettings::BackColor},
+  const std::pair<Control, Color ClockSettings::*> buttons[] = {
+      {Control::Color1Button, &ClockSettings::Color1},
+      {Control::Color2Button, &ClockSettings::Color2},
+      {Control::Color3Button, &ClockSettings::Color3},
+      {Control::Color4Button, &ClockSettings::Color4},
+      {Control::Color5Button, &ClockSettings::Color5},
+      {Control::KageColorButton, &ClockSettings::KageColor},
+      {Control::BackColorButton, &ClockSettings::BackColor},
   };
   Open();
   Color next = 0x100;
   for (auto [button, setting] : buttons) {
-    host.buttonColors[button] = next;
+    host.values[button] = next;
     host.colorAnswer = next + 1;
     host.calls.clear();
     rules.ColorButtonClick(button);
     EXPECT_EQ(host.colorPreset, next);
     EXPECT_EQ(settings.*setting, next + 1);
-    EXPECT_EQ(host.buttonColors[button], next + 1);
+    EXPECT_EQ(host.ColorOf(button), next + 1);
     EXPECT_EQ(host.Redraws(), 1);
     next += 0x100;
   }
@@ -520,11 +215,11 @@ TEST_F(SetFormTest, CancelledChoosersChangeNothingAndDoNotRedraw) {
   host.calls.clear();
   host.colorAnswer.reset();
   host.fontAnswer.reset();
-  rules.ColorButtonClick(ColorButton::Color2);
+  rules.ColorButtonClick(Control::Color2Button);
   rules.FontButtonClick(FontButton::Date);
   rules.MessageColorClick();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"choose colour", "choose font", "choose colour"}));
-  EXPECT_EQ(host.buttonColors[ColorButton::Color2], before.Color2);
+  EXPECT_EQ(host.ColorOf(Control::Color2Button), before.Color2);
   EXPECT_EQ(settings.Color2, before.Color2);
   EXPECT_EQ(settings.DateFontName, before.DateFontName);
   EXPECT_EQ(settings.MessageColor, before.MessageColor);
@@ -556,7 +251,7 @@ TEST_F(SetFormTest, MessageColourIsStoredWithoutRedraw) {
 }
 
 TEST_F(SetFormTest, SizeBarSetsWidthThenHeightThenRedraws) {
-  rules.SizeBarChange(300);
+  host.Move(Control::SizeTrackBar, 300);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"width 300", "height 300", "redraw"}));
 }
 
@@ -649,14 +344,19 @@ const ListCase kListCases[] = {
      "10100", "w.p..", kPicked, 2},
     {"MarkClickEnablesAtOnce", {{Op::ClickMark, 4}}, "10101", "10101", "w.w.w", 5 * kHour, 4},
     {"MarkClickDisablesAtOnce", {{Op::ClickMark, 0}}, "00100", "00100", "..w..", 1 * kHour, 0},
-    {"SpaceBarWaitsForTheNextClick", {{Op::ClickEntry, 1}, {Op::Space, 0}}, "11100", "10100",
-     "w.w..", 2 * kHour, 1},
-    {"SpaceBarReachesAtTheNextClick", {{Op::ClickEntry, 1}, {Op::Space, 0}, {Op::ClickEntry, 3}},
+    // The space bar and a click on the mark are one and the same.
+    {"SpaceBarEnablesAtOnce", {{Op::ClickEntry, 1}, {Op::Space, 0}}, "11100", "11100", "www..",
+     2 * kHour, 1},
+    {"MarkClickOfTheSelectionEnablesAlike", {{Op::ClickEntry, 1}, {Op::ClickMark, 1}}, "11100",
+     "11100", "www..", 2 * kHour, 1},
+    {"SpaceBarDisablesAtOnce", {{Op::ClickEntry, 2}, {Op::Space, 0}}, "10000", "10000", "w.w..",
+     3 * kHour, 2},
+    {"SpaceBarStaysAtTheNextClick", {{Op::ClickEntry, 1}, {Op::Space, 0}, {Op::ClickEntry, 3}},
      "11100", "11100", "www..", 4 * kHour, 3},
-    {"SpaceBarReachesAtThePicker",
+    {"SpaceBarThenPicker",
      {{Op::ClickEntry, 1}, {Op::Space, 0}, {Op::MovePicker, kPicked}}, "11100", "11100", "wpw..",
      kPicked, 1},
-    {"SpaceBarOffReachesAtThePicker",
+    {"SpaceBarOffThenPicker",
      {{Op::ClickEntry, 0}, {Op::Space, 0}, {Op::MovePicker, kPicked}}, "00100", "00100", "p.w..",
      kPicked, 0},
 };
@@ -843,13 +543,13 @@ INSTANTIATE_TEST_SUITE_P(Alarms, AlarmTestButtonTest, ::testing::ValuesIn(kAlarm
 TEST_F(SetFormTest, MemoFollowsTheMessageBox) {
   settings.TextMessage = false;
   Open();
-  EXPECT_TRUE(host.memoEnabled);  // as the form made it
-  rules.MessageCheckBoxClick(true);
+  EXPECT_TRUE(host.Enabled(Control::Memo));  // as the form made it
+  host.Click(Control::MessageCheckBox);
   EXPECT_TRUE(settings.TextMessage);
-  EXPECT_TRUE(host.memoEnabled);
-  rules.MessageCheckBoxClick(false);
+  EXPECT_TRUE(host.Enabled(Control::Memo));
+  host.Click(Control::MessageCheckBox);
   EXPECT_FALSE(settings.TextMessage);
-  EXPECT_FALSE(host.memoEnabled);
+  EXPECT_FALSE(host.Enabled(Control::Memo));
 }
 
 // Radio groups clamp what the fill gives them and store through their click
@@ -880,34 +580,39 @@ class RadioGroupTest : public SetFormTest, public ::testing::WithParamInterface<
 TEST_P(RadioGroupTest, FillClampsAndStoresOnAMove) {
   const RadioCase& c = GetParam();
   int& setting = c.group == Group::Action ? settings.AlarmAction : settings.ExitPattern;
-  const int& shown = c.group == Group::Action ? host.actionGroup : host.exitGroup;
+  const Control group = c.group == Group::Action ? Control::ActionGroup : Control::ExitRGroup;
   setting = c.stored;
   Open();
-  EXPECT_EQ(shown, c.shown);
+  EXPECT_EQ(host.Position(group), c.shown);
   EXPECT_EQ(setting, c.storedAfterFill);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, RadioGroupTest, ::testing::ValuesIn(kRadioCases),
                          [](const auto& info) { return info.param.name; });
 
+// How many of the two controls that the exit box governs are enabled.
+int ExitControlsEnabled(const Host& host) {
+  return host.Enabled(Control::ExitRGroup) + host.Enabled(Control::ExitMessageCheckBox);
+}
+
 TEST_F(SetFormTest, ExitControlsFollowTheBoxAndKeepTheirValues) {
   settings.ExitWindows = false;
   settings.ExitPattern = 1;
   settings.ExitMessage = true;
   rules.Fill();
-  EXPECT_TRUE(host.exitControlsEnabled);  // as the form made them, until shown
+  EXPECT_EQ(ExitControlsEnabled(host), 2);  // as the form made them, until shown
   rules.Show();
-  EXPECT_FALSE(host.exitControlsEnabled);
-  EXPECT_EQ(host.exitGroup, 1);
-  EXPECT_TRUE(host.exitMessageBox);
+  EXPECT_EQ(ExitControlsEnabled(host), 0);
+  EXPECT_EQ(host.Position(Control::ExitRGroup), 1);
+  EXPECT_TRUE(host.Checked(Control::ExitMessageCheckBox));
 
-  rules.ExitWindowsCheckBoxClick(true);
-  EXPECT_TRUE(host.exitControlsEnabled);
+  host.Click(Control::ExitWindowsCheckBox);
+  EXPECT_EQ(ExitControlsEnabled(host), 2);
   EXPECT_TRUE(settings.ExitWindows);
-  rules.ExitRGroupClick(2);
-  rules.ExitMessageCheckBoxClick(false);
-  rules.ExitWindowsCheckBoxClick(false);
-  EXPECT_FALSE(host.exitControlsEnabled);
+  host.Move(Control::ExitRGroup, 2);
+  host.Click(Control::ExitMessageCheckBox);
+  host.Click(Control::ExitWindowsCheckBox);
+  EXPECT_EQ(ExitControlsEnabled(host), 0);
   EXPECT_FALSE(settings.ExitWindows);
   EXPECT_EQ(settings.ExitPattern, 2);
   EXPECT_FALSE(settings.ExitMessage);
@@ -915,7 +620,7 @@ TEST_F(SetFormTest, ExitControlsFollowTheBoxAndKeepTheirValues) {
   settings.ExitWindows = true;
   rules.Fill();
   rules.Show();
-  EXPECT_TRUE(host.exitControlsEnabled);
+  EXPECT_EQ(ExitControlsEnabled(host), 2);
 }
 
 // The chime page's rows and the settings they edit.
@@ -924,32 +629,33 @@ struct ChimeRowCase {
   bool ClockSettings::*chime;
   bool ClockSettings::*message;
   std::string ClockSettings::*sound;
+  Control box, messageBox, edit;
 };
 const ChimeRowCase kChimeRowCases[] = {
     {ChimeRow::Zihou012, &ClockSettings::Zihou012, &ClockSettings::Zihou012Msg,
-     &ClockSettings::ZihouWave1},
+     &ClockSettings::ZihouWave1, Control::_012CheckBox, Control::_012MessageCBox, Control::WavEdit1},
     {ChimeRow::Zihou01, &ClockSettings::Zihou01, &ClockSettings::Zihou01Msg,
-     &ClockSettings::ZihouWave2},
+     &ClockSettings::ZihouWave2, Control::_01CheckBox, Control::_01MessageCBox, Control::WavEdit2},
     {ChimeRow::Zihou30, &ClockSettings::Zihou30, &ClockSettings::Zihou30Msg,
-     &ClockSettings::ZihouWave3},
+     &ClockSettings::ZihouWave3, Control::_30CheckBox, Control::_30MessageCBox, Control::WavEdit3},
 };
 
 TEST_F(SetFormTest, ChimeBoxesEnableTheirRows) {
   for (const ChimeRowCase& r : kChimeRowCases) {
     SCOPED_TRACE("row " + RowName(r.row));
     for (const bool on : {false, true}) {
-      RecordingHost fresh;
+      Host fresh;
       SetFormRules freshRules{fresh, settings, clock, locale, codec};
       fresh.rules = &freshRules;
       settings.*r.chime = on;
       freshRules.Fill();
       freshRules.Show();
-      EXPECT_EQ(fresh.chimeMessageEnabled[r.row], on);
-      EXPECT_TRUE(fresh.wavEditEnabled[r.row]);  // a row that is off still takes a sound
-      freshRules.ChimeBoxClick(r.row, !on);
+      EXPECT_EQ(fresh.Enabled(r.messageBox), on);
+      EXPECT_TRUE(fresh.Enabled(r.edit));  // a row that is off still takes a sound
+      fresh.Click(r.box);
       EXPECT_EQ(settings.*r.chime, !on);
-      EXPECT_EQ(fresh.chimeMessageEnabled[r.row], !on);
-      EXPECT_EQ(fresh.wavEditEnabled[r.row], !on);
+      EXPECT_EQ(fresh.Enabled(r.messageBox), !on);
+      EXPECT_EQ(fresh.Enabled(r.edit), !on);
     }
   }
 }
@@ -959,7 +665,7 @@ TEST_F(SetFormTest, ChimeMessageBoxesAndEditsStoreTheirRow) {
   for (const ChimeRowCase& r : kChimeRowCases) {
     SCOPED_TRACE("row " + RowName(r.row));
     const bool otherMessages[] = {settings.Zihou012Msg, settings.Zihou01Msg, settings.Zihou30Msg};
-    rules.ChimeMessageBoxClick(r.row, !(settings.*r.message));
+    host.Click(r.messageBox);
     const bool afterMessages[] = {settings.Zihou012Msg, settings.Zihou01Msg, settings.Zihou30Msg};
     EXPECT_EQ(std::count(std::begin(afterMessages), std::end(afterMessages), true) -
                   std::count(std::begin(otherMessages), std::end(otherMessages), true),
@@ -968,7 +674,7 @@ TEST_F(SetFormTest, ChimeMessageBoxesAndEditsStoreTheirRow) {
     std::wstring typed;
     for (const wchar_t c : std::wstring(L"D:\\鐘")) {
       typed += c;
-      rules.WavEditChange(r.row, typed);
+      host.Type(r.edit, typed);
       EXPECT_EQ(settings.*r.sound, Utf8(typed));
     }
   }
@@ -984,8 +690,8 @@ TEST_F(SetFormTest, ChimeWavButtonsStartFromTheirEdit) {
     host.calls.clear();
     rules.WavButtonClick(r.row);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"choose wav 古い音.wav",
-                                                    "wav edit " + RowName(r.row) + " E:\\鐘.wav"}));
-    EXPECT_EQ(host.wavEdits[r.row], L"E:\\鐘.wav");
+                                                    "set " + NameOf(r.edit) + " E:\\鐘.wav"}));
+    EXPECT_EQ(host.Text(r.edit), L"E:\\鐘.wav");
     EXPECT_EQ(settings.*r.sound, Utf8(L"E:\\鐘.wav"));
 
     host.wavAnswer.reset();
@@ -1028,7 +734,7 @@ TEST_P(ChimeTestButtonTest, PlaysAndOpensTheMessageWindow) {
   for (const ChimeRowCase& r : kChimeRowCases) {
     SCOPED_TRACE("row " + RowName(r.row));
     host.messageShowing = c.windowOpen;
-    host.SetWavEdit(r.row, L"鐘" + std::wstring(1, L'0' + static_cast<int>(r.row)) + L".wav");
+    host.Type(r.edit, L"鐘" + std::wstring(1, L'0' + static_cast<int>(r.row)) + L".wav");
     host.calls.clear();
     rules.WavTestButtonClick(r.row);
     std::vector<std::string> expected = {"play 鐘" + RowName(r.row) + ".wav"};
@@ -1072,49 +778,60 @@ TEST_F(SetFormTest, PagesFillAndShowInOrder) {
   settings.WaveFileName[4] = "w4.wav";
   host.messageFile = std::vector<std::string>{"hello", "world"};
   rules.Fill();
-  EXPECT_EQ(host.calls, (std::vector<std::string>{
-                            "redraw",  // the background box
-                            "exit box 1",
-                            "exit controls enabled 1",
-                            "exit group 1",
-                            "exit message box 0",
-                            "redraw",  // the hour hand box
-                            "chime box 0 1",
-                            "wav edit enabled 0 1",
-                            "chime message enabled 0 1",
-                            "chime message box 0 0",
-                            "chime box 1 0",
-                            "chime message box 1 1",
-                            "chime box 2 1",
-                            "wav edit enabled 2 1",
-                            "chime message enabled 2 1",
-                            "chime message box 2 1",
-                            "wav edit 0 a.wav",
-                            "wav edit 1 ",
-                            "wav edit 2 c.wav",
-                            "chime message enabled 0 1",
-                            "chime message enabled 1 0",
-                            "chime message enabled 2 1",
-                            "clear lists",
-                            "text message box 1",
-                            "memo enabled 1",
-                            "action group 0",
-                            "read message file",
-                            "memo hello\r\nworld",
-                            "entry 1:00:00 | w0.wav | 1",
-                            "entry 2:00:00 |  | 0",
-                            "entry 3:00:00 |  | 0",
-                            "entry 4:00:00 |  | 0",
-                            "entry 5:00:00 | w4.wav | 1",
-                        }));
+  // The pages of the clock's look aside (their own tests above), in order.
+  std::vector<std::string> calls;
+  for (const std::string& call : host.calls) {
+    bool look = false;
+    for (int c = static_cast<int>(Control::Color1Button); c <= static_cast<int>(Control::SizeTrackBar); ++c) {
+      look = look || call.rfind("set " + NameOf(static_cast<Control>(c)) + " ", 0) == 0;
+    }
+    if (!look) calls.push_back(call);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "enable BackColorButton 1",  // the background box
+                       "set ActionGroup 0",
+                       "set ExitWindowsCheckBox 1",
+                       "enable ExitRGroup 1",
+                       "enable ExitMessageCheckBox 1",
+                       "set ExitRGroup 1",
+                       "set ExitMessageCheckBox 0",
+                       "set _012CheckBox 1",
+                       "enable _012MessageCBox 1",
+                       "enable WavEdit1 1",
+                       "set _012MessageCBox 0",
+                       "set _01CheckBox 0",
+                       "set _01MessageCBox 1",
+                       "set _30CheckBox 1",
+                       "enable _30MessageCBox 1",
+                       "enable WavEdit3 1",
+                       "set _30MessageCBox 1",
+                       "set WavEdit1 a.wav",
+                       "set WavEdit2 ",
+                       "set WavEdit3 c.wav",
+                       "set MessageCheckBox 1",
+                       "enable Memo 1",
+                       "enable _012MessageCBox 1",
+                       "enable _01MessageCBox 0",
+                       "enable _30MessageCBox 1",
+                       "clear lists",
+                       "read message file",
+                       "memo hello\r\nworld",
+                       "entry 1:00:00 | w0.wav | 1",
+                       "entry 2:00:00 |  | 0",
+                       "entry 3:00:00 |  | 0",
+                       "entry 4:00:00 |  | 0",
+                       "entry 5:00:00 | w4.wav | 1",
+                       "redraw",
+                   }));
   EXPECT_EQ(settings.AlarmAction, 0);
   EXPECT_TRUE(settings.Zihou01Msg);
 
   host.calls.clear();
   clock.now = EncodeDate(2026, 5, 6) + At(kOpenedAt);
   rules.Show();
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"exit controls enabled 1", "status timer on",
-                                                  "main timer off", "wav extent 142"}));
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"enable ExitRGroup 1", "enable ExitMessageCheckBox 1",
+                                      "status timer on", "main timer off", "wav extent 142"}));
   EXPECT_NEAR(host.picker, kFormPickerDay + At(kOpenedAt), 1e-9);
 }
 
@@ -1206,7 +923,7 @@ TEST_F(SetFormTest, AnUnreadMessageFileIsKeptUnlessANewTextWasTyped) {
 TEST_F(SetFormTest, AFailedMessageFileWriteRunsEveryOtherClosingStepAndIsShown) {
   Open();
   host.memo = L"keep me";
-  host.sizeBar = 300;
+  host.values[Control::SizeTrackBar] = 300;
   host.writeError = L"メッセージファイルに書き込めません。\nC:\\clock\\Message.txt";
   host.calls.clear();
   rules.Close();
