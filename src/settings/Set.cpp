@@ -247,6 +247,17 @@ const std::vector<ControlRow> kChimePage = {
                       &TSetForm::WavTestButton3Click},
 };
 
+// The pages in the order of their tabs, each with its table.
+struct Page {
+  TTabSheet TSetForm::*sheet;
+  const std::vector<ControlRow>* rows;
+};
+const Page kPages[] = {
+    {&TSetForm::TabSheet1, &kHandsPage}, {&TSetForm::TabSheet2, &kGeneralPage},
+    {&TSetForm::TabSheet4, &kAlarmPage}, {&TSetForm::TabSheet3, &kExitPage},
+    {&TSetForm::TabSheet5, &kChimePage},
+};
+
 // The picker's SYSTEMTIME and the program's date-time values.
 double DateTimeOf(const SYSTEMTIME& t) {
   return EncodeDate(t.wYear, t.wMonth, t.wDay) +
@@ -288,16 +299,10 @@ void TSetForm::FormCreate(TObject*) {
   BitBtn1.Create(Handle(), {.bounds = {298, 221, 75, 25}, .kind = BitBtnKind::Close});
   BitBtn1.OnClick = [this](TObject* s) { BitBtn1Click(s); };
 
-  auto make = [this](HWND page, const std::vector<ControlRow>& rows) {
-    for (const ControlRow& row : rows) {
-      std::visit([&](const auto& r) { MakeControl(page, r); }, row);
-    }
-  };
-  make(TabSheet1.Handle(), kHandsPage);
-  make(TabSheet2.Handle(), kGeneralPage);
-  make(TabSheet4.Handle(), kAlarmPage);
-  make(TabSheet3.Handle(), kExitPage);
-  make(TabSheet5.Handle(), kChimePage);
+  // A page makes its controls when it is first shown; the dialog opens on
+  // the first.
+  PageControl1.OnChange = [this](TObject*) { MakePage(PageControl1.ActivePageIndex()); };
+  MakePage(0);
 }
 
 template <class R>
@@ -333,6 +338,23 @@ void TSetForm::MakeControl(HWND page, const R& row) {
   }
 }
 
+void TSetForm::MakePage(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(kPages))) return;
+  if (!madePages_.insert(index).second) return;
+  const Page& page = kPages[index];
+  for (const ControlRow& row : *page.rows) {
+    std::visit([&](const auto& r) { MakeControl((this->*page.sheet).Handle(), r); }, row);
+  }
+  // The fill of the dialog's first page runs when the dialog is filled.
+  if (index > 0) Rules.ControlsMade();
+}
+
+bool TSetForm::Made(Control control) const {
+  bool made = false;
+  WithControl(control, [&](auto& c) { made = c.Handle() != nullptr; });
+  return made;
+}
+
 void TSetForm::FormShow(TObject*) { Rules.Show(); }
 
 void TSetForm::FormClose(TObject*, CloseAction& Action) {
@@ -351,9 +373,8 @@ void TSetForm::SizeTrackBarChange(TObject*) { Rules.SizeBarChange(); }
 
 template <class F>
 void TSetForm::WithControl(Control control, F use) const {
-  for (const std::vector<ControlRow>* page :
-       {&kHandsPage, &kGeneralPage, &kAlarmPage, &kExitPage, &kChimePage}) {
-    for (const ControlRow& row : *page) {
+  for (const Page& page : kPages) {
+    for (const ControlRow& row : *page.rows) {
       const bool found = std::visit(
           [&](const auto& r) {
             if (r.event.control != control) return false;

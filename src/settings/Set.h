@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <set>
+
 #include "settings/SetFormRules.h"
 #include "win/AnsiText.h"
 #include "win/CommonDialogs.h"
@@ -101,6 +103,8 @@ class TSetForm : public TForm, private SetFormHost {
   void FormClose(TObject* Sender, CloseAction& Action) override;
 
  private:
+  // Makes the controls of a page (in the order of the tabs) the first time.
+  void MakePage(int index);
   // Makes a control of a page table's row and binds its event.
   template <class R>
   void MakeControl(HWND page, const R& row);
@@ -109,6 +113,7 @@ class TSetForm : public TForm, private SetFormHost {
   void WithControl(Control control, F use) const;
 
   // SetFormHost: the rules reach the controls and the main window here.
+  bool Made(Control control) const override;
   ControlValue Value(Control control) const override;
   void SetValue(Control control, const ControlValue& value) override;
   void SetEnabled(Control control, bool enabled) override;
@@ -149,6 +154,7 @@ class TSetForm : public TForm, private SetFormHost {
   void StretchWindow(int count) override;
 
   TMainForm& mainForm_;
+  std::set<int> madePages_;
   AnsiText ansi_;
   SetFormRules Rules;
 };

@@ -135,23 +135,61 @@ SetFormRules::SetFormRules(SetFormHost& host, ClockSettings& settings, const Clo
     : host_(host), settings_(settings), clock_(clock), locale_(locale), codec_(codec) {}
 
 void SetFormRules::Fill() {
+  FillMadeControls();
+  host_.RedrawClock();
+}
+
+void SetFormRules::ControlsMade() {
+  FillMadeControls();
+  if (shown_) ShowMadeControls();
+}
+
+bool SetFormRules::NewlyMade(Control control) {
+  const auto index = static_cast<std::size_t>(control);
+  if (filled_[index] || !host_.Made(control)) return false;
+  filled_[index] = true;
+  return true;
+}
+
+// Each control is filled once, when it is first there: a bar filled again
+// could show a step lower than the user left it.
+void SetFormRules::FillMadeControls() {
   filling_ = true;
-  host_.SetValue(Control::SizeTrackBar, host_.ClockClientWidth());
+  if (NewlyMade(Control::SizeTrackBar)) {
+    host_.SetValue(Control::SizeTrackBar, host_.ClockClientWidth());
+  }
   // Boxes start unchecked, so each box whose setting is on raises its click
   // and with it the enabling of what it governs.
   for (const SettingKey& key : SettingsDescription()) {
-    if (key.edit.control != Control::None) {
+    if (key.edit.control != Control::None && NewlyMade(key.edit.control)) {
       host_.SetValue(key.edit.control, Shown(key, settings_, codec_));
     }
   }
   // The message boxes of the chime rows follow their chime from the start;
   // a row's edit stays enabled until its chime box is clicked.
   for (const ChimeRowSettings& row : kChimeRows) {
-    host_.SetEnabled(ControlOf(row.message), settings_.*row.chime);
+    const Control box = ControlOf(row.message);
+    if (host_.Made(box) && !chimeBoxesEnabled_[static_cast<int>(row.key)]) {
+      chimeBoxesEnabled_[static_cast<int>(row.key)] = true;
+      host_.SetEnabled(box, settings_.*row.chime);
+    }
   }
-  FillAlarmPage();
+  if (NewlyMade(Control::Memo)) FillAlarmPage();
   filling_ = false;
-  host_.RedrawClock();
+}
+
+// What showing does for the controls there: each page's part runs once,
+// when the dialog shows or when the page is first made after that.
+void SetFormRules::ShowMadeControls() {
+  if (!exitShown_ && host_.Made(Control::ExitWindowsCheckBox)) {
+    exitShown_ = true;
+    EnableGoverned(*KeyEditedBy(Control::ExitWindowsCheckBox), settings_.ExitWindows);
+  }
+  if (!alarmShown_ && host_.Made(Control::Memo)) {
+    alarmShown_ = true;
+    FitWavList();
+    SetPickerTimeOfDay(TimeOf(clock_.Now()));
+  }
 }
 
 void SetFormRules::EnableGoverned(const SettingKey& key, bool checked) {
@@ -186,25 +224,28 @@ void SetFormRules::FillAlarmPage() {
 }
 
 void SetFormRules::Show() {
-  EnableGoverned(*KeyEditedBy(Control::ExitWindowsCheckBox), settings_.ExitWindows);
+  shown_ = true;
+  ShowMadeControls();
   host_.SetStatusTimer(true);
   // No tick, chime or alarm reads the settings while the dialog edits them.
   host_.SetMainTimer(false);
-  FitWavList();
-  SetPickerTimeOfDay(TimeOf(clock_.Now()));
 }
 
 void SetFormRules::Close() {
-  const std::wstring memo = host_.MemoText();
   std::wstring writeError;
+  // The message file is written only when its page was there to edit it.
   // An empty memo over a file that could not be read is no text of the
   // user's: the file stays as it is.
-  if (!keepUnreadMessageFile_ || !memo.empty()) {
+  const std::wstring memo = alarmShown_ ? host_.MemoText() : std::wstring();
+  if (alarmShown_ && (!keepUnreadMessageFile_ || !memo.empty())) {
     std::string bytes;
     for (const std::wstring& line : MemoLines(memo)) bytes += codec_.ToAnsi(line) + "\r\n";
     writeError = host_.WriteMessageFile(bytes);
   }
-  const int size = std::get<int>(host_.Value(Control::SizeTrackBar));
+  // A size bar never made shows the clock's width within its range.
+  const int size = host_.Made(Control::SizeTrackBar)
+                       ? std::get<int>(host_.Value(Control::SizeTrackBar))
+                       : std::clamp(host_.ClockClientWidth(), kSizeBarMin, kSizeBarMax);
   host_.SetClockClientWidth(size);
   host_.SetClockClientHeight(size);
   host_.RedrawClock();

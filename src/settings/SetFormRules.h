@@ -1,4 +1,5 @@
 #pragma once
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +37,9 @@ class SetFormHost : public AlarmEffects {
   virtual ~SetFormHost() = default;
 
   // The controls that show a setting or follow one (see Control). Setting
-  // a value raises the control's events as the control does.
+  // a value raises the control's events as the control does. A page makes
+  // its controls when it is first shown: until then they are not made.
+  virtual bool Made(Control control) const = 0;
   virtual ControlValue Value(Control control) const = 0;
   virtual void SetValue(Control control, const ControlValue& value) = 0;
   virtual void SetEnabled(Control control, bool enabled) = 0;
@@ -108,6 +111,10 @@ class SetFormHost : public AlarmEffects {
   virtual void OpenMessageWindow() = 0;
 };
 
+// The range of the size bar `SizeTrackBar`: the clock's size in pixels.
+inline constexpr int kSizeBarMin = 50;
+inline constexpr int kSizeBarMax = 1000;
+
 // The position a bar is given for a stored fraction: the product of the
 // single-precision value and the scale, formed in double and truncated
 // toward zero (0.35f x 100 is 34.99999..., so 34). Values beyond int's
@@ -123,10 +130,14 @@ class SetFormRules {
   SetFormRules(SetFormHost& host, ClockSettings& settings, const ClockSource& clock,
                const LocaleData& locale, const AnsiCodec& codec);
 
-  // Copies the settings and the clock's client width into the controls, in
-  // a fixed order that the controls' own events rely on.
+  // Copies the settings and the clock's client width into the controls
+  // that are made, in the order of the settings' description, then draws
+  // the clock once.
   void Fill();
   void Show();
+  // A page has made its controls: they are filled, and shown as at Show.
+  // The message file is read when the alarm page's memo is first made.
+  void ControlsMade();
   // Writes the memo to the message file and puts the clock's size, redraw
   // and timer back. Runs to its end whatever an earlier step met, so the
   // clock always ticks again.
@@ -160,6 +171,10 @@ class SetFormRules {
   void WavTestButtonClick(ChimeRow row);
 
  private:
+  void FillMadeControls();
+  void ShowMadeControls();
+  // True once for a control: the first time it is asked for after it is made.
+  bool NewlyMade(Control control);
   void FillAlarmPage();
   void EnableGoverned(const SettingKey& key, bool checked);
   void FitWavList();
@@ -172,6 +187,11 @@ class SetFormRules {
   const AnsiCodec& codec_;
   // The fill draws the clock once, at its end, with the final values.
   bool filling_ = false;
+  bool shown_ = false;
+  bool exitShown_ = false;
+  bool alarmShown_ = false;
+  std::vector<bool> filled_ = std::vector<bool>(kControlCount);
+  bool chimeBoxesEnabled_[std::size(kChimeRows)] = {};
   // The fill met a message file it could not read: closing keeps that file
   // unless the user has typed a text to replace it.
   bool keepUnreadMessageFile_ = false;

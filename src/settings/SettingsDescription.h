@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <span>
 #include <string>
 #include <variant>
@@ -34,6 +35,7 @@ enum class Control {
   _01CheckBox, _01MessageCBox, WavEdit2,
   _30CheckBox, _30MessageCBox, WavEdit3,
 };
+inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::WavEdit3) + 1;
 
 // What a control shows: a check box its state, a track bar its position, a
 // radio group its selected item (-1 none), a colour button its caption's

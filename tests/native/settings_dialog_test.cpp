@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,23 @@ class SetFormTest : public ::testing::Test {
  protected:
   SetFormTest() {
     ReadClockSettings(IniDocument(), settings, placement, {locale, clock, codec});
-    host.rules = &rules;
+    NextDialog();
   }
 
+  // Each fill after the first is a new dialog's, on the same controls.
+  void Fill() {
+    if (filled_) NextDialog();
+    filled_ = true;
+    rules->Fill();
+  }
   void Open() {
-    rules.Fill();
-    rules.Show();
+    Fill();
+    rules->Show();
+  }
+  void NextDialog() {
+    dialog_ = std::make_unique<SetFormRules>(host, settings, clock, locale, codec);
+    rules = dialog_.get();
+    host.rules = rules;
   }
 
   Utf8Codec codec;
@@ -35,7 +47,11 @@ class SetFormTest : public ::testing::Test {
   ClockSettings settings;
   WindowPlacement placement;
   Host host;
-  SetFormRules rules{host, settings, clock, locale, codec};
+  SetFormRules* rules = nullptr;
+
+ private:
+  std::unique_ptr<SetFormRules> dialog_;
+  bool filled_ = false;
 };
 
 TEST_F(SetFormTest, DefaultsOpenTruncatedAndStayUnchanged) {
@@ -48,7 +64,7 @@ TEST_F(SetFormTest, DefaultsOpenTruncatedAndStayUnchanged) {
   EXPECT_EQ(host.Position(Control::ByouSizeTrackBar), 14);   // 0.015f x 1000 = 14.9999...
   EXPECT_EQ(host.Position(Control::LargeBackTrackBar), before.LargeBackLength);
   EXPECT_EQ(host.Position(Control::SmallBackTrackBar), before.SmallBackLength);
-  rules.Close();
+  rules->Close();
   EXPECT_EQ(settings.SmallLength, before.SmallLength);
   EXPECT_EQ(settings.LargeWidth, before.LargeWidth);
   EXPECT_EQ(settings.ByouSize, before.ByouSize);
@@ -60,7 +76,7 @@ TEST_F(SetFormTest, FillCopiesColoursAndTheClockWidth) {
   settings.KageColor = 0x111111;
   settings.BackColor = 0x222222;
   host.clientWidth = 321;
-  rules.Fill();
+  Fill();
   EXPECT_EQ(host.ColorOf(Control::Color1Button), 0x010203u);
   EXPECT_EQ(host.ColorOf(Control::Color5Button), 0x0A0B0Cu);
   EXPECT_EQ(host.ColorOf(Control::KageColorButton), 0x111111u);
@@ -94,8 +110,8 @@ TEST_P(RoundTripTest, StoredValueReopens) {
   const RoundTripCase& c = GetParam();
   Open();
   host.Move(c.bar, c.moved);
-  rules.Close();
-  rules.Fill();
+  rules->Close();
+  Fill();
   EXPECT_EQ(host.asked[c.bar], c.reopened);
   EXPECT_EQ(host.Position(c.bar), c.shown);
 }
@@ -121,7 +137,7 @@ TEST_F(SetFormTest, OutOfRangeValueShowsClampedAndStaysStored) {
   Open();
   EXPECT_EQ(host.Position(Control::LargeLengthTrackBar), 50);
   EXPECT_EQ(host.Position(Control::SmallBackTrackBar), 100);
-  rules.Close();
+  rules->Close();
   EXPECT_EQ(settings.LargeLength, 0.8f);
   EXPECT_EQ(settings.SmallBackLength, 500);
 }
@@ -140,7 +156,7 @@ TEST_F(SetFormTest, FillRedrawsTheClockOnceWithItsFinalValues) {
   settings.RinkakuVisible = settings.ZikanVisible = settings.DateVisible = false;
   settings.DateClear = true;
   settings.BackColorEnabled = true;
-  rules.Fill();
+  Fill();
   EXPECT_EQ(host.Redraws(), 1);
   EXPECT_EQ(host.calls.back(), "redraw");
   EXPECT_TRUE(host.Checked(Control::DateClearCheckBox));
@@ -160,7 +176,7 @@ TEST_F(SetFormTest, BackColorButtonFollowsTheBoxFromTheFirstClick) {
   settings.BackColorEnabled = true;
   host.values[Control::BackCBox] = false;
   host.enabled[Control::BackColorButton] = false;
-  rules.Fill();
+  Fill();
   EXPECT_TRUE(host.Enabled(Control::BackColorButton));
 }
 
@@ -200,7 +216,7 @@ TEST_F(SetFormTest, ColourButtonsStartFromTheirCaptionColour) {
     host.values[button] = next;
     host.colorAnswer = next + 1;
     host.calls.clear();
-    rules.ColorButtonClick(button);
+    rules->ColorButtonClick(button);
     EXPECT_EQ(host.colorPreset, next);
     EXPECT_EQ(settings.*setting, next + 1);
     EXPECT_EQ(host.ColorOf(button), next + 1);
@@ -215,9 +231,9 @@ TEST_F(SetFormTest, CancelledChoosersChangeNothingAndDoNotRedraw) {
   host.calls.clear();
   host.colorAnswer.reset();
   host.fontAnswer.reset();
-  rules.ColorButtonClick(Control::Color2Button);
-  rules.FontButtonClick(FontButton::Date);
-  rules.MessageColorClick();
+  rules->ColorButtonClick(Control::Color2Button);
+  rules->FontButtonClick(FontButton::Date);
+  rules->MessageColorClick();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"choose colour", "choose font", "choose colour"}));
   EXPECT_EQ(host.ColorOf(Control::Color2Button), before.Color2);
   EXPECT_EQ(settings.Color2, before.Color2);
@@ -231,7 +247,7 @@ TEST_F(SetFormTest, FontButtonsPresetAndStoreColourSizeAndName) {
   settings.TimeFontSize = 9;
   settings.TimeFontColor = 0x123456;
   host.fontAnswer = ChosenFont{"Courier", 20, 0x654321};
-  rules.FontButtonClick(FontButton::Zikan);
+  rules->FontButtonClick(FontButton::Zikan);
   EXPECT_EQ(host.fontPreset.name, "Arial");
   EXPECT_EQ(host.fontPreset.size, 9);
   EXPECT_EQ(host.fontPreset.color, 0x123456u);
@@ -244,7 +260,7 @@ TEST_F(SetFormTest, FontButtonsPresetAndStoreColourSizeAndName) {
 
 TEST_F(SetFormTest, MessageColourIsStoredWithoutRedraw) {
   host.colorAnswer = 0x00FF00;
-  rules.MessageColorClick();
+  rules->MessageColorClick();
   EXPECT_EQ(host.colorPreset, 0x0000FFu);  // the default, red
   EXPECT_EQ(settings.MessageColor, 0x00FF00u);
   EXPECT_EQ(host.Redraws(), 0);
@@ -274,7 +290,7 @@ TEST_P(CloseSizeTest, ClosingAppliesTheSizeBar) {
   host.clientWidth = GetParam().width;
   host.clientHeight = GetParam().height;
   Open();
-  rules.Close();
+  rules->Close();
   EXPECT_EQ(host.clientWidth, GetParam().closed);
   EXPECT_EQ(host.clientHeight, GetParam().closed);
 }
@@ -287,7 +303,7 @@ TEST_F(SetFormTest, TimersSwapWhileOpenAndBackAfterClosing) {
   EXPECT_TRUE(host.statusTimer);
   EXPECT_FALSE(host.mainTimer);
   host.calls.clear();
-  rules.Close();
+  rules->Close();
   EXPECT_EQ(host.calls,
             (std::vector<std::string>{"write message file", "width 200", "height 200", "redraw",
                                       "status timer off", "main timer on"}));
@@ -297,7 +313,7 @@ TEST_F(SetFormTest, StatusClockShowsDateAndTime) {
   Open();
   EXPECT_EQ(host.status, L"TimeLabel");
   clock.now = EncodeDate(2026, 12, 16) + EncodeTime(7, 5, 9, 0);
-  rules.StatusTick();
+  rules->StatusTick();
   EXPECT_EQ(host.status, DateTimeToStr(clock.now, locale));
   EXPECT_NE(host.status.find(L"7:05:09"), std::wstring::npos);
 }
@@ -463,25 +479,25 @@ TEST_F(SetFormTest, WavListScrollsToItsWidestEntryPlus100) {
   host.ClickWavEntry(2);
   host.wavAnswer = longer;
   host.calls.clear();
-  rules.WavOpenButtonClick();
+  rules->WavOpenButtonClick();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"choose wav (last)", "wav extent 240"}));
   EXPECT_EQ(host.wavList[2], longer);
   EXPECT_EQ(settings.WaveFileName[2], Utf8(longer));
 
   host.wavAnswer.reset();
   host.calls.clear();
-  rules.WavOpenButtonClick();
+  rules->WavOpenButtonClick();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"choose wav (last)", "wav extent 240"}));
   EXPECT_EQ(settings.WaveFileName[2], Utf8(longer));
 
   host.calls.clear();
-  rules.WavDeleteButtonClick();
+  rules->WavDeleteButtonClick();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"wav extent 226"}));
   EXPECT_EQ(host.wavList[2], L"");
   EXPECT_EQ(settings.WaveFileName[2], "");
 
   host.ClickWavEntry(1);
-  rules.WavDeleteButtonClick();
+  rules->WavDeleteButtonClick();
   EXPECT_EQ(host.wavExtent, 7 * 5 + 100);
   EXPECT_EQ(settings.WaveFileName[1], "");
 }
@@ -492,9 +508,9 @@ TEST_F(SetFormTest, AlarmButtonsWithoutASelectionOnlyReport) {
   Open();
   host.calls.clear();
   host.MovePicker(kFormPickerDay + At(kPicked));
-  rules.WavOpenButtonClick();
-  rules.WavDeleteButtonClick();
-  rules.TestButtonClick();
+  rules->WavOpenButtonClick();
+  rules->WavDeleteButtonClick();
+  rules->TestButtonClick();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"message 設定する項目を選択してください",
                                                   "message 設定する項目を選択してください",
                                                   "message テストする時間項目を選択してください"}));
@@ -533,7 +549,7 @@ TEST_P(AlarmTestButtonTest, PlaysShowsTheMemoAsItIsNowAndRunsTheEffect) {
   host.ClickWavEntry(3);
   host.memo = L"朝です\r\n起きて\r\n";  // typed, not saved
   host.calls.clear();
-  rules.TestButtonClick();
+  rules->TestButtonClick();
   EXPECT_EQ(host.calls, c.calls);
 }
 
@@ -599,9 +615,9 @@ TEST_F(SetFormTest, ExitControlsFollowTheBoxAndKeepTheirValues) {
   settings.ExitWindows = false;
   settings.ExitPattern = 1;
   settings.ExitMessage = true;
-  rules.Fill();
+  Fill();
   EXPECT_EQ(ExitControlsEnabled(host), 2);  // as the form made them, until shown
-  rules.Show();
+  rules->Show();
   EXPECT_EQ(ExitControlsEnabled(host), 0);
   EXPECT_EQ(host.Position(Control::ExitRGroup), 1);
   EXPECT_TRUE(host.Checked(Control::ExitMessageCheckBox));
@@ -618,8 +634,8 @@ TEST_F(SetFormTest, ExitControlsFollowTheBoxAndKeepTheirValues) {
   EXPECT_FALSE(settings.ExitMessage);
 
   settings.ExitWindows = true;
-  rules.Fill();
-  rules.Show();
+  Fill();
+  rules->Show();
   EXPECT_EQ(ExitControlsEnabled(host), 2);
 }
 
@@ -688,7 +704,7 @@ TEST_F(SetFormTest, ChimeWavButtonsStartFromTheirEdit) {
     SCOPED_TRACE("row " + RowName(r.row));
     host.wavAnswer = L"E:\\鐘.wav";
     host.calls.clear();
-    rules.WavButtonClick(r.row);
+    rules->WavButtonClick(r.row);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"choose wav 古い音.wav",
                                                     "set " + NameOf(r.edit) + " E:\\鐘.wav"}));
     EXPECT_EQ(host.Text(r.edit), L"E:\\鐘.wav");
@@ -696,7 +712,7 @@ TEST_F(SetFormTest, ChimeWavButtonsStartFromTheirEdit) {
 
     host.wavAnswer.reset();
     host.calls.clear();
-    rules.WavButtonClick(r.row);
+    rules->WavButtonClick(r.row);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"choose wav E:\\鐘.wav"}));
     EXPECT_EQ(settings.*r.sound, Utf8(L"E:\\鐘.wav"));
   }
@@ -736,13 +752,13 @@ TEST_P(ChimeTestButtonTest, PlaysAndOpensTheMessageWindow) {
     host.messageShowing = c.windowOpen;
     host.Type(r.edit, L"鐘" + std::wstring(1, L'0' + static_cast<int>(r.row)) + L".wav");
     host.calls.clear();
-    rules.WavTestButtonClick(r.row);
+    rules->WavTestButtonClick(r.row);
     std::vector<std::string> expected = {"play 鐘" + RowName(r.row) + ".wav"};
     if (c.opens) expected.push_back("message window");
     EXPECT_EQ(host.calls, expected);
     // The window now open, a second test only plays.
     host.calls.clear();
-    rules.WavTestButtonClick(r.row);
+    rules->WavTestButtonClick(r.row);
     EXPECT_EQ(host.calls, std::vector<std::string>{expected.front()});
     EXPECT_EQ(host.messageShowing, c.windowOpen || c.opens);
   }
@@ -777,7 +793,7 @@ TEST_F(SetFormTest, PagesFillAndShowInOrder) {
   settings.WaveFileName[0] = "w0.wav";
   settings.WaveFileName[4] = "w4.wav";
   host.messageFile = std::vector<std::string>{"hello", "world"};
-  rules.Fill();
+  Fill();
   // The pages of the clock's look aside (their own tests above), in order.
   std::vector<std::string> calls;
   for (const std::string& call : host.calls) {
@@ -828,10 +844,10 @@ TEST_F(SetFormTest, PagesFillAndShowInOrder) {
 
   host.calls.clear();
   clock.now = EncodeDate(2026, 5, 6) + At(kOpenedAt);
-  rules.Show();
+  rules->Show();
   EXPECT_EQ(host.calls,
             (std::vector<std::string>{"enable ExitRGroup 1", "enable ExitMessageCheckBox 1",
-                                      "status timer on", "main timer off", "wav extent 142"}));
+                                      "wav extent 142", "status timer on", "main timer off"}));
   EXPECT_NEAR(host.picker, kFormPickerDay + At(kOpenedAt), 1e-9);
 }
 
@@ -890,7 +906,7 @@ TEST_P(MemoWriteTest, CloseWritesTheMemo) {
   host.messageFile = std::vector<std::string>{"old"};
   Open();
   host.memo = GetParam().memo;
-  rules.Close();
+  rules->Close();
   ASSERT_TRUE(host.written);
   EXPECT_EQ(*host.written, GetParam().bytes);
 }
@@ -901,13 +917,13 @@ INSTANTIATE_TEST_SUITE_P(Memo, MemoWriteTest, ::testing::ValuesIn(kMemoWrites),
 TEST_F(SetFormTest, AnUnreadMessageFileIsKeptUnlessANewTextWasTyped) {
   host.messageFile.reset();
   Open();
-  rules.Close();
+  rules->Close();
   EXPECT_FALSE(host.written);
   EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "write message file"), 0);
 
   Open();
   host.memo = L"new";
-  rules.Close();
+  rules->Close();
   ASSERT_TRUE(host.written);
   EXPECT_EQ(*host.written, "new\r\n");
 
@@ -915,7 +931,7 @@ TEST_F(SetFormTest, AnUnreadMessageFileIsKeptUnlessANewTextWasTyped) {
   host.messageFile = std::vector<std::string>{};
   host.written.reset();
   Open();
-  rules.Close();
+  rules->Close();
   ASSERT_TRUE(host.written);
   EXPECT_EQ(*host.written, "");
 }
@@ -926,12 +942,65 @@ TEST_F(SetFormTest, AFailedMessageFileWriteRunsEveryOtherClosingStepAndIsShown) 
   host.values[Control::SizeTrackBar] = 300;
   host.writeError = L"メッセージファイルに書き込めません。\nC:\\clock\\Message.txt";
   host.calls.clear();
-  rules.Close();
+  rules->Close();
   EXPECT_EQ(host.calls, (std::vector<std::string>{
                             "write message file", "width 300", "height 300", "redraw",
                             "status timer off", "main timer on",
                             "message メッセージファイルに書き込めません。\nC:\\clock\\Message.txt"}));
   EXPECT_FALSE(host.written);
+}
+
+
+// A page makes its controls when it is first shown: they are filled then,
+// once, and the alarm page reads the message file as it is made.
+class LazyPageTest : public SetFormTest {
+ protected:
+  LazyPageTest() {
+    host.unmade = {Control::SizeTrackBar, Control::ExitWindowsCheckBox, Control::ExitRGroup,
+                   Control::ExitMessageCheckBox, Control::Memo, Control::ActionGroup,
+                   Control::MessageCheckBox};
+  }
+  static bool Has(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+};
+
+TEST_F(LazyPageTest, APageIsFilledWhenMadeAndWhatTheUserMovedStays) {
+  settings.ExitWindows = false;
+  settings.ExitPattern = 1;
+  host.messageFile = std::vector<std::string>{"hello"};
+  Open();
+  EXPECT_FALSE(Has(host.calls, "read message file"));
+  EXPECT_EQ(host.Redraws(), 1);
+  host.Move(Control::LargeLengthTrackBar, 35);
+
+  host.calls.clear();
+  host.Make({Control::ExitWindowsCheckBox, Control::ExitRGroup, Control::ExitMessageCheckBox});
+  EXPECT_EQ(host.Position(Control::ExitRGroup), 1);
+  EXPECT_EQ(ExitControlsEnabled(host), 0);  // as at showing
+  EXPECT_EQ(host.Position(Control::LargeLengthTrackBar), 35) << "a bar filled twice";
+  EXPECT_EQ(host.Redraws(), 0);
+
+  host.calls.clear();
+  host.Make({Control::Memo, Control::ActionGroup, Control::MessageCheckBox});
+  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "read message file"), 1);
+  EXPECT_EQ(host.memo, L"hello");
+  EXPECT_TRUE(Has(host.calls, "wav extent 100"));
+  host.memo = L"typed";
+  rules->Close();
+  ASSERT_TRUE(host.written);
+  EXPECT_EQ(*host.written, "typed\r\n");
+}
+
+TEST_F(LazyPageTest, ClosingWithoutTheAlarmPageLeavesTheMessageFileAndSizesFromTheClock) {
+  host.clientWidth = 30;
+  Open();
+  host.calls.clear();
+  rules->Close();
+  EXPECT_FALSE(Has(host.calls, "write message file"));
+  EXPECT_FALSE(host.written);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"width 50", "height 50", "redraw",
+                                                  "status timer off", "main timer on"}));
 }
 
 }  // namespace

@@ -137,6 +137,11 @@ bool RecordingSetFormHost::Enabled(Control control) const {
   return found == enabled.end() || found->second;
 }
 
+void RecordingSetFormHost::Make(std::initializer_list<Control> controls) {
+  for (const Control control : controls) unmade.erase(control);
+  rules->ControlsMade();
+}
+
 void RecordingSetFormHost::Click(Control box) { SetValue(box, !Checked(box)); }
 
 void RecordingSetFormHost::Move(Control control, int position) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ class RecordingSetFormHost : public SetFormHost {
   std::map<Control, ControlValue> values;  // a control not here shows what the form made
   std::map<Control, int> asked;            // what the fill asked a bar for, before clamping
   std::map<Control, bool> enabled;         // a control not here is enabled, as made
+  std::set<Control> unmade;                // controls of pages not made yet
   int clientWidth = 200, clientHeight = 200;
   std::wstring status = L"TimeLabel";
   bool statusTimer = false, mainTimer = true;
@@ -71,6 +73,9 @@ class RecordingSetFormHost : public SetFormHost {
   std::wstring Text(Control control) const { return std::get<std::wstring>(Value(control)); }
   bool Enabled(Control control) const;
 
+  // A page makes its controls.
+  void Make(std::initializer_list<Control> controls);
+
   // What the user does: a box clicked, a bar or a group moved, a text typed.
   void Click(Control box);
   void Move(Control control, int position);
@@ -82,6 +87,7 @@ class RecordingSetFormHost : public SetFormHost {
   void ClickWavEntry(int entry);
   void MovePicker(double value);
 
+  bool Made(Control control) const override { return !unmade.contains(control); }
   ControlValue Value(Control control) const override;
   void SetValue(Control control, const ControlValue& value) override;
   void SetEnabled(Control control, bool on) override;
