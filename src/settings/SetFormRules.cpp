@@ -145,9 +145,8 @@ void SetFormRules::ControlsMade() {
 }
 
 bool SetFormRules::NewlyMade(Control control) {
-  const auto index = static_cast<std::size_t>(control);
-  if (filled_[index] || !host_.Made(control)) return false;
-  filled_[index] = true;
+  if (filled_.contains(control) || !host_.Made(control)) return false;
+  filled_.insert(control);
   return true;
 }
 

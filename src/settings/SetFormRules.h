@@ -1,6 +1,7 @@
 #pragma once
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,7 +191,7 @@ class SetFormRules {
   bool shown_ = false;
   bool exitShown_ = false;
   bool alarmShown_ = false;
-  std::vector<bool> filled_ = std::vector<bool>(kControlCount);
+  std::set<Control> filled_;
   bool chimeBoxesEnabled_[std::size(kChimeRows)] = {};
   // The fill met a message file it could not read: closing keeps that file
   // unless the user has typed a text to replace it.

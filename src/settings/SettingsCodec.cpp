@@ -152,8 +152,16 @@ void ReadClockSettings(const IniDocument& ini, ClockSettings& settings, WindowPl
 void WriteClockSettings(IniDocument& ini, const ClockSettings& settings,
                         const WindowPlacement& placement, const SettingsContext& context) {
   const FileText file(ini, context.ansi);
+  const ClockSettings defaults = DefaultClockSettings();
   for (const SettingKey& key : SettingsDescription()) {
-    ini.Write(file.ToFile(key.section), file.ToFile(key.name),
-              file.ToFile(ValueText(key, settings, placement, context)));
+    // The keys of features beyond the first release live in [Desktop] and
+    // are written only when not at their default, so that a file of
+    // defaults stays as it always was.
+    const std::string value = ValueText(key, settings, placement, context);
+    if (std::string_view(key.section) == kDesktopSection &&
+        value == ValueText(key, defaults, placement, context)) {
+      continue;
+    }
+    ini.Write(file.ToFile(key.section), file.ToFile(key.name), file.ToFile(value));
   }
 }

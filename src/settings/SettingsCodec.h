@@ -28,6 +28,7 @@ ClockSettings DefaultClockSettings();
 void ReadClockSettings(const IniDocument& ini, ClockSettings& settings, WindowPlacement& placement,
                        const SettingsContext& context);
 
-// Writes every key that reading reads, in the file's order.
+// Writes every key that reading reads, in the file's order; a key of the
+// [Desktop] section only when it is not at its default.
 void WriteClockSettings(IniDocument& ini, const ClockSettings& settings,
                         const WindowPlacement& placement, const SettingsContext& context);

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <span>
 #include <string>
 #include <variant>
@@ -35,7 +34,6 @@ enum class Control {
   _01CheckBox, _01MessageCBox, WavEdit2,
   _30CheckBox, _30MessageCBox, WavEdit3,
 };
-inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::WavEdit3) + 1;
 
 // What a control shows: a check box its state, a track bar its position, a
 // radio group its selected item (-1 none), a colour button its caption's
@@ -112,6 +110,10 @@ struct SettingKey {
   DialogEdit edit = {};
   bool readAfterSizes = false;  // read right after the Size keys, before the Visible section
 };
+
+// The section of the keys of features beyond the first release: each is
+// off by default and written only when not at its default.
+inline constexpr const char* kDesktopSection = "Desktop";
 
 // Every key in the order of the file: saving writes them in this order, so
 // a new file gets its sections and keys in this order too.
