@@ -40,7 +40,7 @@ template <class C>
 struct Row {
   C TSetForm::*control;
   typename C::Props props;
-  Event event;
+  Event event = {};
 };
 using ControlRow =
     std::variant<Row<TLabel>, Row<TSpeedButton>, Row<TTrackBar>, Row<TCheckBox>, Row<TCheckListBox>,

@@ -83,8 +83,8 @@ struct Seen {
 
 // The horizontal scroll extent of the alarm page's WAV list: the one list
 // box of the dialog that is not drawn by its owner.
-LRESULT WavListExtent(HWND dialog) {
-  if (!ShowPage(dialog, 2)) return -1;
+LRESULT WavListExtent(HWND dialog, int dpi) {
+  if (!ShowPage(dialog, 2, dpi)) return -1;
   struct Search {
     HWND found = nullptr;
   } search;
@@ -105,8 +105,9 @@ LRESULT WavListExtent(HWND dialog) {
 }
 
 // Starts the clock before noon, takes the shapes of the clock and of the
-// chime's message window once it shows, then opens the settings dialog.
-Seen RunClock(const std::wstring& name) {
+// chime's message window once it shows, then opens the settings dialog on a
+// screen of `dpi`.
+Seen RunClock(const std::wstring& name, int dpi) {
   Seen seen;
   for (int attempt = 0; attempt < 3 && seen.messageShape.empty(); ++attempt) {
     FaketimeClock clock(name + std::to_wstring(attempt));
@@ -134,7 +135,7 @@ Seen RunClock(const std::wstring& name) {
       RECT client{};
       GetClientRect(dialog, &client);
       seen.dialogClient = {client.right, client.bottom};
-      seen.wavListExtent = WavListExtent(dialog);
+      seen.wavListExtent = WavListExtent(dialog, dpi);
     }
     clock.Close();
   }
@@ -142,7 +143,7 @@ Seen RunClock(const std::wstring& name) {
 }
 
 TEST(HighDpiScreen, ClockAndChimeWindowKeepTheirPixelsAndTheDialogScales) {
-  const Seen at96 = RunClock(L"dpi-96-");
+  const Seen at96 = RunClock(L"dpi-96-", 96);
   ASSERT_FALSE(at96.messageShape.empty()) << "no chime at 96 DPI";
   ASSERT_FALSE(at96.clockShape.empty());
   EXPECT_EQ(at96.dialogClient.cx, 377);
@@ -153,7 +154,7 @@ TEST(HighDpiScreen, ClockAndChimeWindowKeepTheirPixelsAndTheDialogScales) {
   Seen at144;
   {
     const ScreenDpiSetting dpi(144);
-    at144 = RunClock(L"dpi-144-");
+    at144 = RunClock(L"dpi-144-", 144);
   }
   ASSERT_FALSE(at144.messageShape.empty()) << "no chime at 144 DPI";
   EXPECT_TRUE(at144.clockShape == at96.clockShape) << "the clock's shape differs at 144 DPI";
