@@ -70,9 +70,8 @@ const char kIni[] =
     "[Visible]\r\nByouVisible=0\r\n"
     "[Exit]\r\nExitwindows=0\r\n";
 
-// A Wine start takes a few seconds, more on a busy machine: the clock starts
-// this long before noon.
-constexpr int kLeadSeconds = 10;
+// A Wine start takes a few seconds: the clock starts this long before noon.
+constexpr int kLeadSeconds = 5;
 
 struct Seen {
   std::vector<char> clockShape;
