@@ -7,6 +7,7 @@
 
 #include "base/ClockTime.h"
 #include "base/LocaleData.h"
+#include "base/ScreenPlacement.h"
 #include "base/AnsiCodec.h"
 #include "events/Alarms.h"
 #include "settings/ChimeRows.h"
@@ -113,7 +114,7 @@ class SetFormHost : public AlarmEffects {
 };
 
 // The range of the size bar `SizeTrackBar`: the clock's size in pixels.
-inline constexpr int kSizeBarMin = 50;
+inline constexpr int kSizeBarMin = kSmallestClockSize;
 inline constexpr int kSizeBarMax = 1000;
 
 // The position a bar is given for a stored fraction: the product of the

@@ -84,9 +84,8 @@ const ControlName kNames[] = {
 
 enum class Kind { Box, Bar, Group, Edit, ColorButton, Other };
 
-// Three items in each radio group; the size bar's range in pixels.
+// Three items in each radio group.
 constexpr int kGroupItems = 3;
-constexpr int kSizeMin = 50, kSizeMax = 1000;
 
 Kind KindOf(Control control) {
   if (control == Control::SizeTrackBar) return Kind::Bar;
@@ -186,8 +185,8 @@ void RecordingSetFormHost::SetValue(Control control, const ControlValue& value) 
   switch (KindOf(control)) {
     case Kind::Bar: {
       const SettingKey* key = KeyEditedBy(control);
-      const int min = key ? key->edit.min : kSizeMin;
-      const int max = key ? key->edit.max : kSizeMax;
+      const int min = key ? key->edit.min : kSizeBarMin;
+      const int max = key ? key->edit.max : kSizeBarMax;
       asked[control] = std::get<int>(value);
       values[control] = std::clamp(std::get<int>(value), min, max);
       return;
