@@ -6,8 +6,6 @@ namespace {
 
 constexpr double kOneSecond = 1.0 / 86400.0;
 
-enum AlarmEffect { kShake = 0, kStretch = 1 };
-
 // Session ending of an alarm. False when the prompt was not answered with
 // OK: the clock then stands still for a while, so the same alarm cannot
 // fire again.
@@ -30,6 +28,15 @@ bool EndSessionForAlarm(AlarmHost& host, SessionControl& session,
 
 }  // namespace
 
+void RunAlarmEffect(int alarmAction, AlarmEffects& effects) {
+  enum { kShake = 0, kStretch = 1 };
+  if (alarmAction == kShake) {
+    effects.ShakeWindow(kEffectPasses);
+  } else if (alarmAction == kStretch) {
+    effects.StretchWindow(kEffectPasses);
+  }
+}
+
 bool AlarmMatches(double alarmTime, double nowTime, const LocaleData& locale) {
   const std::wstring now = TimeToStr(nowTime, locale);
   return TimeToStr(alarmTime, locale) == now ||
@@ -51,11 +58,7 @@ bool RunAlarmSequence(int slot, AlarmHost& host, SessionControl& session,
   }
   host.ProcessMessages();  // paint the windows opened so far
   host.PlayWave(settings.WaveFileName[slot]);
-  if (settings.AlarmAction == kShake) {
-    host.ShakeWindow(kEffectPasses);
-  } else if (settings.AlarmAction == kStretch) {
-    host.StretchWindow(kEffectPasses);
-  }
+  RunAlarmEffect(settings.AlarmAction, host);
   host.Pause(kAlarmPauseMs);
   host.SetTimerEnabled(true);
   return true;

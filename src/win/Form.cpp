@@ -183,10 +183,11 @@ void TForm::Close() {
   if (action == CloseAction::None) return;
   if (isMain) {
     Application->Terminate();
-  } else if (action == CloseAction::Hide) {
-    Hide();
   } else {
-    Release();
+    // A released form goes from the screen at once: destroying it waits
+    // for the queued messages, and a half-destroyed frame must not show.
+    Hide();
+    if (action == CloseAction::Free) Release();
   }
 }
 

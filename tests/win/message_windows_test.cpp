@@ -16,32 +16,10 @@
 #include "events/Textmessage.h"
 #include "win/Application.h"
 #include "win/support/ClockProcess.h"
+#include "support/FixedClock.h"
+#include "win/support/TestApplication.h"
 
 namespace {
-
-class FixedClock : public ClockSource {
- public:
-  explicit FixedClock(double moment) : moment_(moment) {}
-  double Now() const override { return moment_; }
-
- private:
-  double moment_;
-};
-
-// One application object for the whole run, as in the program.
-void EnsureApplication() {
-  static TApplication app;
-  if (!app.Handle()) app.Initialize();
-}
-
-// Lets the loop run for a while, as it would between user actions.
-void Pump(DWORD ms) {
-  const DWORD start = GetTickCount();
-  do {
-    Application->ProcessMessages();
-    Sleep(10);
-  } while (GetTickCount() - start < ms);
-}
 
 RECT WindowRectOf(HWND w) {
   RECT r{};

@@ -8,13 +8,7 @@
 #include "events/ClockTick.h"
 #include "events/Session.h"
 #include "events/WindowEffects.h"
-
-// A clock set to one moment.
-class FixedClock : public ClockSource {
- public:
-  double now = 0.0;
-  double Now() const override { return now; }
-};
+#include "support/FixedClock.h"
 
 // Date-time of a time of day, exact to the second.
 double EventsTime(int hour, int min, int sec);

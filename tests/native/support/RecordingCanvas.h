@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "base/ClockTime.h"
-#include "render/Canvas.h"
+#include "base/Canvas.h"
+#include "support/FixedClock.h"
 
 // Test doubles for the render target: canvases, regions and a window that
 // record what the renderer asks of them, in one shared log, so tests can
@@ -210,9 +211,3 @@ class RecordingTarget final : public RenderTarget {
   std::vector<DrawCall> painted;
 };
 
-class FixedClock final : public ClockSource {
- public:
-  explicit FixedClock(double now = 0.0) : now(now) {}
-  double Now() const override { return now; }
-  double now;
-};
