@@ -85,7 +85,7 @@ const char kIni[] =
     "[Exit]\r\nExitwindows=0\r\n";
 
 // A Wine start takes a few seconds: the clock starts this long before noon.
-constexpr int kLeadSeconds = 5;
+constexpr int kLeadSeconds = 15;
 
 struct Seen {
   std::vector<char> clockShape;
