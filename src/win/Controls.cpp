@@ -537,10 +537,12 @@ void TRadioGroup::Create(HWND parent, const Props& props) {
   itemIndex_ = -1;
   columns_ = std::max(1, props.columns);
   for (size_t i = 0; i < props.items.size(); ++i) {
-    // The buttons are one group, so the arrows move between them.
+    // The buttons are one group, so the arrows move between them; the
+    // dialog manager clicks an automatic radio button that the arrows
+    // reach, so the choice follows the focus.
     const DWORD first = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
     buttons_.push_back(CreateWindowExW(0, L"BUTTON", props.items[i],
-                                       WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON | first, 0, 0, 0, 0,
+                                       WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | first, 0, 0, 0, 0,
                                        Handle(), nullptr, Application->Instance(), nullptr));
   }
   LayOutButtons();

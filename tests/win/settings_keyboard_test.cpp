@@ -219,7 +219,31 @@ TEST_F(SettingsKeyboardTest, KeysInsideTheControlsPreviewOnTheClock) {
   EXPECT_TRUE(WaitFor([&] { return ShapeOf(window_) == before; }))
       << "the hour hand did not come back";
 
+  // A radio group is one stop: Tab enters it at the chosen button, the
+  // arrows move the choice inside it, the next Tab leaves it.
+  ASSERT_TRUE(ShowPage(dialog_, 2));
+  const std::vector<HWND> actions = {FindDescendant(dialog_, WC_BUTTONW, L"振動"),
+                                     FindDescendant(dialog_, WC_BUTTONW, L"伸縮"),
+                                     FindDescendant(dialog_, WC_BUTTONW, L"なし")};
+  int chosen = -1;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(actions[i], nullptr);
+    if (SendMessageW(actions[i], BM_GETCHECK, 0, 0) == BST_CHECKED) chosen = i;
+  }
+  ASSERT_GE(chosen, 0);
+  ASSERT_TRUE(TabTo(actions[chosen]));
+  Press("Right");
+  const int next = (chosen + 1) % 3;
+  EXPECT_TRUE(WaitFor([&] { return FocusOf(dialog_) == actions[next]; }));
+  EXPECT_TRUE(WaitFor([&] { return SendMessageW(actions[next], BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  EXPECT_EQ(SendMessageW(actions[chosen], BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  Press("Tab");
+  EXPECT_TRUE(WaitFor([&] { return GetParent(FocusOf(dialog_)) != GetParent(actions[0]); }))
+      << "Tab stayed in the radio group";
+  EXPECT_TRUE(TabTo(actions[next])) << "the group's stop did not follow the choice";
+
   // Enter presses a focused glyph button: the colour chooser opens.
+  ASSERT_TRUE(ShowPage(dialog_, 0));
   HWND colour = FindDescendant(dialog_, WC_BUTTONW, L"長針の色");
   ASSERT_NE(colour, nullptr);
   ASSERT_TRUE(TabTo(colour));
