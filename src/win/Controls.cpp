@@ -428,7 +428,7 @@ void TPageControl::StepPage(int step) {
   if (onStrip) return;
   // From inside a page the focus goes to the new page's first stop, made
   // by now even when the page makes its controls as it first shows.
-  HWND page = index < PageCount() ? pages_[index]->Handle() : nullptr;
+  HWND page = pages_[index]->Handle();
   HWND first = page ? GetNextDlgTabItem(page, nullptr, FALSE) : nullptr;
   ::SetFocus(first && IsChild(page, first) ? first : Handle());
 }

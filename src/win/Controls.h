@@ -416,7 +416,9 @@ class TListBox : public TCustomListBox {
 };
 
 // A frame with a caption and radio buttons in columns. The selection moving
-// to a button, by the user or by SetItemIndex, raises OnClick.
+// to a button, by the user or by SetItemIndex, raises OnClick. The group is
+// one tab stop, entered at the chosen button; the arrow keys move the
+// choice.
 class TRadioGroup : public TControl {
  public:
   struct Props {
