@@ -84,7 +84,8 @@ const char kIni[] =
     "[Visible]\r\nByouVisible=0\r\n"
     "[Exit]\r\nExitwindows=0\r\n";
 
-// A Wine start takes a few seconds: the clock starts this long before noon.
+// A Wine start takes a few seconds, and over ten on a machine whose cores
+// are busy: the clock starts this long before noon.
 constexpr int kLeadSeconds = 15;
 
 struct Seen {
