@@ -425,6 +425,36 @@ TEST_F(TextMessageWindowTest, TwoWindowsFromOneFileCloseEachOnlyItself) {
   EXPECT_EQ(nullptr, TextMessageForm);
 }
 
+TEST_F(TextMessageWindowTest, EnterAndEscCloseItFromTheKeyboard) {
+  WriteMessageFile("Alarm 1\r\nAlarm 2");
+  for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+    ASSERT_EQ(L"", OpenTextMessageWindow(ExePath()));
+    TTextMessageForm* form = TextMessageForm;
+    const HWND window = form->Handle();
+    SetForegroundWindow(window);
+    Pump(150);
+    // The OK button has the focus: Enter is no new line in the memo.
+    ASSERT_EQ(form->BitBtn1.Handle(), GetFocus()) << key;
+    PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+    PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
+    Pump(150);
+    EXPECT_FALSE(IsWindow(window)) << key;
+  }
+
+  // Esc from the memo, reached by Tab, closes it too.
+  ASSERT_EQ(L"", OpenTextMessageWindow(ExePath()));
+  TTextMessageForm* form = TextMessageForm;
+  const HWND window = form->Handle();
+  SetForegroundWindow(window);
+  Pump(150);
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+  Pump(150);
+  ASSERT_EQ(form->Memo.Handle(), GetFocus());
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+  Pump(150);
+  EXPECT_FALSE(IsWindow(window));
+}
+
 TEST_F(TextMessageWindowTest, AFileAtTheSizeLimitIsShownWhole) {
   std::string bytes;
   while (bytes.size() + 62 <= kMessageFileMaxBytes) bytes += std::string(60, 'x') + "\r\n";

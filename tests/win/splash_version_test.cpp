@@ -258,6 +258,17 @@ TEST(VersionWindow, IsACentredFixedDialogWithTheVersionAndADefaultOkButton) {
   EXPECT_FALSE(IsWindow(window));
 }
 
+// A key pressed in the window: it goes to whatever has the focus there,
+// which is the OK button, its only tab stop.
+void PressKey(TVerForm* f, WPARAM key) {
+  SetForegroundWindow(f->Handle());
+  Pump();
+  HWND focus = GetFocus();
+  ASSERT_EQ(focus, f->BitBtn1.Handle());
+  PostMessageW(focus, WM_KEYDOWN, key, 1);
+  PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+}
+
 // One way the user closes a version window. `sent` ways run the closing at
 // once, so the window must outlive them until the loop releases it.
 struct CloseWay {
@@ -270,17 +281,8 @@ const CloseWay kCloseWays[] = {
     {"OkButton", [](TVerForm* f) { f->BitBtn1.Click(); }, true},
     {"CloseBox", [](TVerForm* f) { SendMessageW(f->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
     {"CloseMessage", [](TVerForm* f) { SendMessageW(f->Handle(), WM_CLOSE, 0, 0); }, true},
-    {"EnterKey",
-     [](TVerForm* f) {
-       // Enter goes to whatever has the focus in the active window.
-       SetForegroundWindow(f->Handle());
-       Pump(150);
-       HWND focus = GetFocus();
-       ASSERT_TRUE(focus == f->Handle() || IsChild(f->Handle(), focus));
-       PostMessageW(focus, WM_KEYDOWN, VK_RETURN, 1);
-       PostMessageW(focus, WM_KEYUP, VK_RETURN, 0xC0000001);
-     },
-     false},
+    {"EnterKey", [](TVerForm* f) { PressKey(f, VK_RETURN); }, false},
+    {"EscapeKey", [](TVerForm* f) { PressKey(f, VK_ESCAPE); }, false},
 };
 
 class VersionWindowClose : public ::testing::TestWithParam<CloseWay> {};
