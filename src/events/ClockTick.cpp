@@ -43,7 +43,8 @@ ClockTick::ClockTick(TickHost& host, SessionControl& session, const ClockSource&
       clock_(clock),
       settings_(settings),
       locale_(locale),
-      fields_(fields) {}
+      fields_(fields),
+      clockChanges_(clock.Changes()) {}
 
 void ClockTick::Timer1Timer() {
   // One reading serves the tick, so the hint names the moment drawn. The
@@ -57,7 +58,7 @@ void ClockTick::Timer1Timer() {
 
   if (sec == 0) StrikeChime(hour, min);
   if (host_.HintShowing()) host_.SetHint(HintText(now, locale_));
-  Redraw(hour, sec);
+  Redraw(now, sec);
   CheckAlarms(host_, session_, settings_, locale_, fields_);
 }
 
@@ -70,9 +71,13 @@ void ClockTick::StrikeChime(uint16_t hour, uint16_t min) {
   }
 }
 
-void ClockTick::Redraw(uint16_t hour, uint16_t sec) {
-  // The dial shows the date, so it is redrawn through the whole first hour.
-  if (hour == 0) {
+void ClockTick::Redraw(double now, uint16_t sec) {
+  // The dial shows the date: it is drawn again when the day is another
+  // than the one it shows, and after the clock was set or its zone
+  // changed. The hands show the minute, drawn again as it begins.
+  const uint64_t changes = clock_.Changes();
+  if (DayNumber(now) != host_.DialDay() || changes != clockChanges_) {
+    clockChanges_ = changes;
     host_.FullRebuild();
   } else if (sec == 0) {
     host_.HandsRebuild();

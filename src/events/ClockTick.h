@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "base/ClockTime.h"
@@ -19,6 +20,8 @@ class TickHost : public AlarmHost {
   // shows, so the tick gives it the time only while it is seen.
   virtual bool HintShowing() const = 0;
   virtual void SetHint(const std::wstring& hint) = 0;
+  // The day whose date the dial shows (DayNumber).
+  virtual int64_t DialDay() const = 0;
   // The three redraws; the first two also renew and apply the window
   // region. Each ends with the one copy of ScreenBitmap to the main window
   // of a tick: the whole of it after a rebuild, the part around the old and
@@ -46,7 +49,7 @@ class ClockTick {
 
  private:
   void StrikeChime(uint16_t hour, uint16_t min);
-  void Redraw(uint16_t hour, uint16_t sec);
+  void Redraw(double now, uint16_t sec);
 
   TickHost& host_;
   SessionControl& session_;
@@ -54,4 +57,6 @@ class ClockTick {
   const ClockSettings& settings_;
   const LocaleData& locale_;
   TimeFields& fields_;
+  // The clock's change count at the last tick.
+  uint64_t clockChanges_;
 };

@@ -18,6 +18,7 @@ void MainFormEvents::OpenMessageWindow() {
 
 bool MainFormEvents::HintShowing() const { return form_.HintShowing(); }
 void MainFormEvents::SetHint(const std::wstring& hint) { form_.SetHint(hint); }
+int64_t MainFormEvents::DialDay() const { return form_.Renderer.DialDay; }
 void MainFormEvents::FullRebuild() { form_.Renderer.FullRebuild(); }
 void MainFormEvents::HandsRebuild() { form_.Renderer.HandsRebuild(); }
 void MainFormEvents::SecondOnly() { form_.Renderer.SecondOnly(); }

@@ -15,6 +15,7 @@ class MainFormEvents final : public TickHost, public EffectWindow {
   void OpenMessageWindow() override;
   bool HintShowing() const override;
   void SetHint(const std::wstring& hint) override;
+  int64_t DialDay() const override;
   void FullRebuild() override;
   void HandsRebuild() override;
   void SecondOnly() override;

@@ -164,13 +164,28 @@ TEST_F(TickTest, RedrawsByTheHourAndTheSecond) {
   }
 }
 
-TEST_F(TickTest, EveryTickOfTheFirstHourIsAFullRebuild) {
+TEST_F(TickTest, TheFirstHourRedrawsLikeAnyOtherWhileTheDialShowsItsDate) {
   for (int second = 0; second < 3600; ++second) {
     host.calls.clear();
     TickAt(0, second / 60, second % 60);
-    ASSERT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"), L"full rebuild"))
+    ASSERT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"),
+                                        second % 60 == 0 ? L"hands rebuild" : L"second only"))
         << "second " << second;
   }
+}
+
+TEST_F(TickTest, ADialOfAnotherDayOrAClockSetRebuildsAll) {
+  host.dialDay -= 1;
+  TickAt(0, 10, 5);
+  EXPECT_EQ(host.Only(L"full rebuild").size(), 1u);
+
+  host.calls.clear();
+  host.dialDay += 1;
+  clock.changes = 1;
+  TickAt(10, 10, 6);
+  TickAt(10, 10, 7);
+  EXPECT_THAT(host.Only(L"full rebuild").size(), 1u);
+  EXPECT_EQ(host.Only(L"second only").size(), 1u);
 }
 
 TEST_F(TickTest, SkippingSecondZeroStrikesNothingAndKeepsTheOldHands) {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "base/DateTime.h"
+
 double EventsTime(int hour, int min, int sec) { return (hour * 3600 + min * 60 + sec) / 86400.0; }
+
+EventsRecorder::EventsRecorder() : dialDay(DayNumber(EncodeDate(2026, 12, 15))) {}
 
 std::vector<std::wstring> EventsRecorder::Only(const std::wstring& prefix) const {
   std::vector<std::wstring> found;

@@ -8,13 +8,7 @@
 #include "events/ClockTick.h"
 #include "events/Session.h"
 #include "events/WindowEffects.h"
-
-// A clock set to one moment.
-class FixedClock : public ClockSource {
- public:
-  double now = 0.0;
-  double Now() const override { return now; }
-};
+#include "native/support/RecordingCanvas.h"
 
 // Date-time of a time of day, exact to the second.
 double EventsTime(int hour, int min, int sec);
@@ -23,6 +17,7 @@ double EventsTime(int hour, int min, int sec);
 // is recorded, in order, as a short line of text. Nothing real happens.
 class EventsRecorder : public TickHost, public SessionControl {
  public:
+  EventsRecorder();
   std::vector<std::wstring> calls;
   bool messageShowing = false;
   bool hintShowing = true;          // the hint is on screen
@@ -30,6 +25,7 @@ class EventsRecorder : public TickHost, public SessionControl {
   std::wstring sessionRefusal;      // what ending the session returns
   std::wstring textWindowError;     // what opening a text window returns
   std::function<void()> onStretch;  // what the stretch's redraws change
+  int64_t dialDay;                  // the dial's date: the tests' day unless set
 
   // The calls whose text starts with `prefix`.
   std::vector<std::wstring> Only(const std::wstring& prefix) const;
@@ -49,6 +45,7 @@ class EventsRecorder : public TickHost, public SessionControl {
   void OpenMessageWindow() override;
   bool HintShowing() const override { return hintShowing; }
   void SetHint(const std::wstring& hint) override;
+  int64_t DialDay() const override { return dialDay; }
   void FullRebuild() override;
   void HandsRebuild() override;
   void SecondOnly() override;

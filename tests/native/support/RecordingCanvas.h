@@ -29,6 +29,7 @@ struct CanvasState {
   std::string fontName;
   int fontSize = 0;
   Color fontColor = 0x000000;
+  friend bool operator==(const CanvasState&, const CanvasState&) = default;
 };
 
 // A drawing call with the state it drew with. Rectangle and Ellipse keep
@@ -38,6 +39,7 @@ struct DrawCall {
   std::vector<Point> points;
   std::wstring text;
   CanvasState state;
+  friend bool operator==(const DrawCall&, const DrawCall&) = default;
 };
 
 // Fake text metrics, simple enough to compute expected positions by hand:
@@ -210,9 +212,12 @@ class RecordingTarget final : public RenderTarget {
   std::vector<DrawCall> painted;
 };
 
+// A clock set to one moment; `changes` is what Changes() gives.
 class FixedClock final : public ClockSource {
  public:
   explicit FixedClock(double now = 0.0) : now(now) {}
   double Now() const override { return now; }
+  uint64_t Changes() const override { return changes; }
   double now;
+  uint64_t changes = 0;
 };
