@@ -8,6 +8,7 @@
 #include "base/LocaleData.h"
 #include "events/ClockTick.h"
 #include "events/MainFormEvents.h"
+#include "events/Notices.h"
 #include "events/WindowEffects.h"
 #include "render/ClockRenderer.h"
 #include "settings/ClockSettings.h"
@@ -20,6 +21,8 @@
 
 // Callback message of the notification-area icon.
 constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
+// Posted for each notice: the main window shows the next one waiting.
+constexpr UINT WM_SHOWNOTICE = WM_APP + 101;
 constexpr UINT kTrayIconId = 1006;
 
 // The clock itself: a frameless window shaped by a region to what is drawn.
@@ -72,6 +75,13 @@ class TMainForm : public TForm {
   TimeFields Time;
   bool FirstShow = false;
   bool MessageShowing = false;
+  // Set when the main window is asked to close: from then on the clock
+  // strikes nothing and opens no window.
+  bool Closing = false;
+  // Boxes that tell or ask without holding up the clock: post one with
+  // Notices.Post({text, caption, onOk}); it shows once the message at
+  // hand is handled.
+  NoticeBoard Notices{[this] { PostMessageW(Handle(), WM_SHOWNOTICE, 0, 0); }};
 
   // The user's locale and clock, read from Windows.
   LocaleData Locale;
@@ -115,6 +125,7 @@ class TMainForm : public TForm {
   LRESULT HandleNcHitTest();
   void HandleTrayMessage(LPARAM mouseMessage);
   void ApplyZOrder();
+  void ShowNextNotice();
   // Brings a clock that no screen shows back onto the nearest one.
   void KeepOnScreen();
   // The full rebuild of every show.
@@ -126,6 +137,10 @@ class TMainForm : public TForm {
   // The settings file was there at start but could not be read: the save
   // must not put the defaults in its place.
   bool settingsFileUnreadable_ = false;
+  // Ticks under way (an alarm's messages can run one inside another), and
+  // the notices that came meanwhile, shown when the last one ends.
+  int tickDepth_ = 0;
+  int deferredNotices_ = 0;
 };
 
 extern TMainForm* MainForm;

@@ -36,19 +36,29 @@ inline constexpr wchar_t kHintPattern[] = L"dddddd aaaa hh:mm:ss";
 // The hint's text for the moment `now`.
 std::wstring HintText(double now, const LocaleData& locale);
 
+// A jump of the clock by more than this, either way, strikes nothing that
+// it skipped: the user set the clock, or the machine woke from sleep, and
+// a laptop that wakes must not ring a day's alarms.
+inline constexpr int64_t kMaxCatchUpSeconds = 180;
+
 // Timer1Timer of the main window. All references must outlive the object;
 // `fields` are the main window's time fields, which the renderers also use.
 class ClockTick {
  public:
+  // The program starts now: a chime or an alarm whose moment comes after
+  // this one is struck at the tick that first reaches it.
   ClockTick(TickHost& host, SessionControl& session, const ClockSource& clock,
             const ClockSettings& settings, const LocaleData& locale, TimeFields& fields);
 
-  // One tick: read the clock once, decode the time of day, strike a chime
-  // at second 0, set the hint, redraw (which paints), check the alarms.
+  // One tick: read the clock once, decode the time of day, set the hint,
+  // redraw (which paints), then strike every chime and alarm whose moment
+  // was crossed since the last tick, each once, in time order (a chime
+  // before the alarms of its second, the alarms in slot order).
   void Timer1Timer();
 
  private:
-  void StrikeChime(uint16_t hour, uint16_t min);
+  void StrikeChime(int hour, int min);
+  void StrikeCrossed(int64_t now);
   void Redraw(double now, uint16_t sec);
 
   TickHost& host_;
@@ -59,4 +69,7 @@ class ClockTick {
   TimeFields& fields_;
   // The clock's change count at the last tick.
   uint64_t clockChanges_;
+  // Every moment up to this second (local, counted from 1899-12-30) has
+  // been struck or passed over.
+  int64_t struckUpTo_;
 };

@@ -22,6 +22,9 @@ class MainFormEvents final : public TickHost, public EffectWindow {
 
   // Alarm sequence
   void SetTimerEnabled(bool enabled) override;
+  bool Closing() const override;
+  void Confirm(const std::wstring& text, const std::wstring& caption,
+               std::function<void()> onOk) override;
   std::wstring OpenTextMessageWindow() override;
   void ProcessMessages() override;
   void PlayWave(const std::string& ansiPath) override;
