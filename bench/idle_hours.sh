@@ -15,6 +15,7 @@
 # QUORVEL_IDLE_SECONDS (default 60): the measured span of each run.
 # QUORVEL_IDLE_SETTLE (default 15): seconds each run goes before its span.
 # QUORVEL_IDLE_ROUNDS (default 3): how often every run is repeated.
+# QUORVEL_IDLE_SIZES (default "200 1000"): the clock sizes.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -59,14 +60,17 @@ measure() {
   start=$(date -d "2026-12-15 $hour:10:00 $settle seconds ago" '+%Y-%m-%d %H:%M:%S')
   (cd "$dir" && exec faketime "$start" /usr/lib/wine/wine64 quorvel.exe >/dev/null 2>&1 </dev/null) &
   fpid=$!
-  # faketime runs the program as its child.
+  # faketime starts Wine, which starts the program as a process of its own:
+  # it is the quorvel.exe that runs in this folder.
   pid=""
-  for _ in $(seq 50); do
-    pid=$(pgrep -P "$fpid" | head -1 || true)
+  for _ in $(seq 100); do
+    for p in $(pgrep -x quorvel.exe || true); do
+      [ "$(readlink "/proc/$p/cwd" 2>/dev/null)" = "$dir" ] && pid=$p
+    done
     [ -n "$pid" ] && break
     sleep 0.1
   done
-  [ -n "$pid" ] || pid=$fpid
+  [ -n "$pid" ] || { echo "the clock did not start" >&2; exit 1; }
   sleep "$settle"
   before=$(cpu_ns "$pid")
   sleep "$seconds"
@@ -81,7 +85,7 @@ measure() {
 median() { tr ' ' '\n' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 printf '%-6s %5s %12s %12s   (CPU ms in %d s)\n' round size "from 00:10" "from 10:10" "$seconds"
-for size in 200 1000; do
+for size in ${QUORVEL_IDLE_SIZES:-200 1000}; do
   first="" other=""
   for round in $(seq "$rounds"); do
     a=$(measure 00 "$size")
