@@ -78,6 +78,7 @@ void TMainForm::FormShow(TObject* Sender) {
     RebuildClock(Sender);
     NonMove.SetChecked(ClockSettings.MoveLocked);
     MessageShowing = false;
+    if (settingsFileUnreadable_) PostMessageW(Handle(), WM_SETTINGSUNREADABLE, 0, 0);
   } else {
     RebuildClock(Sender);
   }
@@ -152,6 +153,9 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_SHOWNOTICE:
       ShowNextNotice();
+      return 0;
+    case WM_SETTINGSUNREADABLE:
+      ReportUnreadableSettings();
       return 0;
     case WM_ENDSESSION:
       // Windows ends the process right after this returns, with no close
