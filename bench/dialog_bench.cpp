@@ -1,9 +1,11 @@
 // Times the settings dialog's live preview on the real main window, each
 // beside its floor, at 200 and 1000 pixels:
 //
-//   opening the dialog  create, fill and show; the fill redraws the clock
-//                       once for each display box that is on, so its floor
-//                       is that many full rebuilds of the clock alone
+//   opening the dialog  create, fill and show; its floor is a bare program
+//                       of the same work: the first page's controls (same
+//                       classes, same count) made on a hidden parent, one
+//                       full rebuild of the clock, and a window of the
+//                       dialog's size shown
 //   track-bar step      the minute hand's bar moved: store the new length
 //                       and redraw; its floor is the same length stored
 //                       straight into the settings and one full rebuild, so
@@ -15,6 +17,7 @@
 // Run by hand under Wine or on Windows; docs/benchmark.md shows how and
 // what it printed.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -62,10 +65,61 @@ std::pair<double, double> Compare(int runs, const std::function<void()>& op,
   return {Median(opTimes), Median(floorTimes)};
 }
 
-int DisplayBoxesOn(const ClockSettings& s) {
-  return s.SmallVisible + s.LargeVisible + s.ByouVisible + s.RinkakuVisible + s.ZikanVisible +
-         s.DateClear + s.DateVisible;
-}
+// The controls of the dialog's first page by window class: three colour
+// buttons and three check boxes, seven labels, seven track bars.
+struct ClassCount {
+  const wchar_t* windowClass;
+  DWORD style;
+  int count;
+};
+const ClassCount kFirstPage[] = {
+    {L"BUTTON", BS_OWNERDRAW, 3},
+    {L"BUTTON", BS_AUTOCHECKBOX, 3},
+    {L"STATIC", SS_LEFT, 7},
+    {TRACKBAR_CLASSW, TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS, 7},
+};
+
+// The bare work of opening the dialog, left on screen for `between` to
+// take away.
+class BareOpening {
+ public:
+  BareOpening() {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    wc.lpszClassName = L"QuorvelBareDialog";
+    RegisterClassW(&wc);
+  }
+  void Open() {
+    HWND parent = CreateWindowExW(0, L"QuorvelBareDialog", L"", WS_POPUP, 0, 0, 377, 217,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    windows_.push_back(parent);
+    for (const ClassCount& c : kFirstPage) {
+      for (int i = 0; i < c.count; ++i) {
+        CreateWindowExW(0, c.windowClass, L"", WS_CHILD | WS_VISIBLE | c.style, 5, 5 + 20 * i, 80,
+                        20, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+      }
+    }
+    MainForm->FormShow(nullptr);
+    RECT frame{0, 0, 377, 249};
+    AdjustWindowRectEx(&frame, WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_DLGMODALFRAME);
+    HWND dialog = CreateWindowExW(WS_EX_DLGMODALFRAME, L"QuorvelBareDialog", L"設定",
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU, 300, 200,
+                                  frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    windows_.push_back(dialog);
+    ShowWindow(dialog, SW_SHOWNORMAL);
+    UpdateWindow(dialog);
+  }
+  void Close() {
+    for (HWND w : windows_) DestroyWindow(w);
+    windows_.clear();
+  }
+
+ private:
+  std::vector<HWND> windows_;
+};
 
 void Print(const char* name, int size, std::pair<double, double> medians) {
   std::printf("%-18s %5d %11.1f %10.1f %6.2f   1.2\n", name, size, medians.first, medians.second,
@@ -89,7 +143,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     MainForm->SetClientHeight(size);
     MainForm->FormShow(nullptr);
     PumpMessages();
-    const int redraws = DisplayBoxesOn(MainForm->ClockSettings);
 
     auto open = [] {
       SetForm = new TSetForm(*MainForm);
@@ -97,18 +150,18 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       SetForm->Fill();
       SetForm->Show();
     };
-    auto rebuilds = [redraws] {
-      for (int i = 0; i < redraws; ++i) MainForm->FormShow(nullptr);
-    };
+    BareOpening bare;
+    auto bareOpen = [&bare] { bare.Open(); };
     // Closing is not timed; it keeps the clock at the size being measured.
-    auto closeDialog = [size] {
+    auto closeDialog = [size, &bare] {
+      bare.Close();
       if (SetForm) {
         SetForm->SizeTrackBar.SetPosition(size);
         SetForm->Close();
       }
       PumpMessages();
     };
-    Print("opening the dialog", size, Compare(30, open, rebuilds, closeDialog));
+    Print("opening the dialog", size, Compare(30, open, bareOpen, closeDialog));
 
     open();
     PumpMessages();
@@ -116,7 +169,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     auto step = [&position] {
       position = position == 10 ? 40 : 10;
       SetForm->LargeLengthTrackBar.SetPosition(position);
-      SetForm->LargeLengthTrackBarChange(&SetForm->LargeLengthTrackBar);
+      SetForm->LargeLengthTrackBar.OnChange(&SetForm->LargeLengthTrackBar);
     };
     auto rebuild = [&position] {
       position = position == 10 ? 40 : 10;
@@ -126,8 +179,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Print("track-bar step", size, Compare(100, step, rebuild, PumpMessages));
     closeDialog();
   }
-  std::printf("full rebuilds while the dialog opens: %d (display boxes on)\n",
-              DisplayBoxesOn(MainForm->ClockSettings));
   std::fflush(stdout);
   // Ends without the main window's close, which would write a settings file.
   return 0;

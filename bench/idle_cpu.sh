@@ -53,7 +53,7 @@ measure() {
   local exe="$1" out="$2" dir pid before after
   dir="$(mktemp -d)"
   cp "$exe" "$dir/"
-  (cd "$dir" && exec /usr/lib/wine/wine64 "$(basename "$exe")" >"$out" 2>/dev/null </dev/null) &
+  (cd "$dir" && exec env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 /usr/lib/wine/wine64 "$(basename "$exe")" >"$out" 2>/dev/null </dev/null) &
   pid=$!
   sleep "$settle"
   before=$(cpu_ns "$pid")

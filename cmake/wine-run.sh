@@ -3,6 +3,6 @@
 # display and Japanese locale (code page 932). scripts/test.sh prepares them.
 export WINEPREFIX="${QUORVEL_WINEPREFIX:-$HOME/.quorvel-wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 export DISPLAY="${DISPLAY:-:99}"
-exec /usr/lib/wine/wine64 "$@"
+# The locale goes to Wine only: see scripts/winenv.sh.
+exec env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 /usr/lib/wine/wine64 "$@"

@@ -11,12 +11,16 @@ cmake --build --preset win64 --target quorvel
 mkdir -p run && cp build/win64/quorvel.exe run/
 if [ -n "${DISPLAY:-}" ]; then
   quorvel_start_wine "$HOME/.quorvel-wine"
-  exec /usr/lib/wine/wine64 run/quorvel.exe
+  quorvel_wine run/quorvel.exe &
+  quorvel_move_wine_tray
+  wait
+  exit
 fi
 trap quorvel_stop_all EXIT
 quorvel_start_display
 quorvel_start_wine "$PWD/build/wineprefix"
-/usr/lib/wine/wine64 run/quorvel.exe &
+quorvel_wine run/quorvel.exe &
+quorvel_move_wine_tray
 sleep "${QUORVEL_SHOT_AFTER:-6}"
 # Wine paints the root window black when it starts; give it its colour
 # back and let the clock repaint over it.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every preset and runs every test: native unit tests, a bounded
-# fuzz run, and the Windows tests under Wine on a virtual display.
+# fuzz run, the Windows tests under Wine on a virtual display, and the
+# release: scripts/package.sh, then its installer under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -27,3 +28,9 @@ cmake --build --preset win64
 quorvel_start_display
 quorvel_start_wine "$PWD/build/wineprefix"
 ctest --preset win64
+
+echo "== package"
+bash scripts/package.sh
+setup="$(ls "$PWD"/dist/quorvel-*-setup-x64.exe)"
+# Wine sees the root of this machine as drive Z:.
+QUORVEL_SETUP="Z:${setup//\//\\}" cmake/wine-run.sh build/win64/tests/installer_test.exe

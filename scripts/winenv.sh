@@ -1,5 +1,15 @@
 # Sourced by the scripts: one Xvfb, one Wine prefix and one persistent
 # wineserver for this run. Sets DISPLAY and QUORVEL_WINEPREFIX.
+#
+# The Japanese locale is given to Wine's processes only (quorvel_wine), never
+# set in the script's own shell: a shell that started before install-deps.sh
+# generated the locale cannot load it (glibc tries the locale archive once
+# per process), and would print "setlocale: LC_ALL: cannot change locale".
+
+# Runs a 64-bit Windows program under Wine in the Japanese locale.
+quorvel_wine() {
+  env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 /usr/lib/wine/wine64 "$@"
+}
 
 quorvel_start_display() {
   local n=99
@@ -19,10 +29,10 @@ quorvel_start_display() {
 
 quorvel_start_wine() {
   export QUORVEL_WINEPREFIX="${QUORVEL_WINEPREFIX:-$1}"
-  export WINEPREFIX="$QUORVEL_WINEPREFIX" WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+  export WINEPREFIX="$QUORVEL_WINEPREFIX" WINEDEBUG=-all
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
-    /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
+    quorvel_wine wineboot -i >/dev/null 2>&1 || true
     # wineboot's server lingers; a persistent one can start only after it.
     /usr/lib/wine/wineserver -w
   fi
@@ -31,7 +41,22 @@ quorvel_start_wine() {
     echo "a wineserver already runs for $WINEPREFIX; using it" >&2
   # Start Wine's own services (explorer, tray) now, detached: started by the
   # first test they would keep its output pipe open and CTest would wait.
-  /usr/lib/wine/wine64 wineboot >/dev/null 2>&1 </dev/null || true
+  quorvel_wine wineboot >/dev/null 2>&1 </dev/null || true
+}
+
+# On a desktop without a tray, Wine shows its own tray window at the
+# top-left corner, over the clock's default place. Moves it to the
+# bottom-right corner once it shows, so that both can be seen; the clock's
+# settings stay as they are. Gives up after `seconds` (default 20).
+quorvel_move_wine_tray() {
+  local tray="" width height
+  for _ in $(seq $((${1:-20} * 5))); do
+    tray="$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -1)" && [ -n "$tray" ] && break
+    sleep 0.2
+  done
+  [ -n "$tray" ] || return 0
+  read -r width height < <(xdotool getdisplaygeometry)
+  xdotool windowmove "$tray" $((width - 170)) $((height - 50))
 }
 
 quorvel_stop_all() {

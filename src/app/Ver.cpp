@@ -26,21 +26,6 @@ void TVerForm::CreateParams(FormParams& params) {
   params = DialogFrameParams(L"バージョン", 221, 80);
 }
 
-LRESULT TVerForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
-  switch (msg) {
-    case WM_ACTIVATE:
-      // The OK button is the only stop in the tab order: it takes the focus.
-      if (LOWORD(wParam) != WA_INACTIVE) {
-        SetFocus(BitBtn1.Handle());
-        return 0;
-      }
-      break;
-    default:
-      break;
-  }
-  return TForm::Dispatch(msg, wParam, lParam);
-}
-
 void TVerForm::FormCreate(TObject*) {
   SetDialogKeys(true);
   BitBtn1.Create(Handle(), kBitBtn1);

@@ -5,7 +5,9 @@
 #include "win/Form.h"
 
 // The version window: the program's icon, name and version with an OK
-// button. Any number may be open; each one releases itself when closed.
+// button, its only tab stop. Enter and Esc close it, as the OK button and
+// the close box do. Any number may be open; each one releases itself when
+// closed.
 class TVerForm : public TForm {
  public:
   ~TVerForm() override;
@@ -20,7 +22,6 @@ class TVerForm : public TForm {
 
  protected:
   void CreateParams(FormParams& params) override;
-  LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) override;
   void FormCreate(TObject* Sender) override;
   void FormClose(TObject* Sender, CloseAction& Action) override;
 };

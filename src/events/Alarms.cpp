@@ -2,8 +2,6 @@
 
 namespace {
 
-enum AlarmEffect { kShake = 0, kStretch = 1 };
-
 // Session ending of an alarm. Its prompt is a box of its own that waits
 // for the user while the alarm and the clock go on; only an OK, given
 // while the clock still runs, closes it and ends the session.
@@ -35,16 +33,21 @@ bool RunSteps(int slot, AlarmHost& host, SessionControl& session, const ClockSet
   host.ProcessMessages();  // paint the windows opened so far
   if (host.Closing()) return false;
   host.PlayWave(settings.WaveFileName[slot]);
-  if (settings.AlarmAction == kShake) {
-    host.ShakeWindow(kEffectPasses);
-  } else if (settings.AlarmAction == kStretch) {
-    host.StretchWindow(kEffectPasses);
-  }
+  RunAlarmEffect(settings.AlarmAction, host);
   host.Pause(kAlarmPauseMs);
   return !host.Closing();
 }
 
 }  // namespace
+
+void RunAlarmEffect(int alarmAction, AlarmEffects& effects) {
+  enum { kShake = 0, kStretch = 1 };
+  if (alarmAction == kShake) {
+    effects.ShakeWindow(kEffectPasses);
+  } else if (alarmAction == kStretch) {
+    effects.StretchWindow(kEffectPasses);
+  }
+}
 
 bool RunAlarmSequence(int slot, AlarmHost& host, SessionControl& session,
                       const ClockSettings& settings) {

@@ -6,9 +6,17 @@
 #include "events/Session.h"
 #include "settings/ClockSettings.h"
 
+// The window effects of the main window; both redraw what they change.
+class AlarmEffects {
+ public:
+  virtual ~AlarmEffects() = default;
+  virtual void ShakeWindow(int count) = 0;
+  virtual void StretchWindow(int count) = 0;
+};
+
 // What the alarm sequence needs from the main window. Every side effect
 // goes through here, so tests record the sequence and nothing real happens.
-class AlarmHost : public SessionHost {
+class AlarmHost : public SessionHost, public AlarmEffects {
  public:
   // Timer1 of the main window.
   virtual void SetTimerEnabled(bool enabled) = 0;
@@ -31,13 +39,14 @@ class AlarmHost : public SessionHost {
   virtual void PlayWave(const std::string& ansiPath) = 0;
   // Waits, handling messages meanwhile; a close request ends it at once.
   virtual void Pause(unsigned milliseconds) = 0;
-  // The window effects of the main window; both redraw what they change.
-  virtual void ShakeWindow(int count) = 0;
-  virtual void StretchWindow(int count) = 0;
 };
 
 inline constexpr int kEffectPasses = 10;
 inline constexpr unsigned kAlarmPauseMs = 1000;
+
+// The effect of an alarm by its AlarmAction: 0 shakes the clock, 1
+// stretches it, each kEffectPasses times; any other value runs none.
+void RunAlarmEffect(int alarmAction, AlarmEffects& effects);
 
 // The sequence of one alarm slot (0 to kAlarmSlots - 1) whose moment came.
 // Returns false when the main window was asked to close meanwhile: the

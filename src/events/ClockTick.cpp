@@ -3,34 +3,9 @@
 #include <cstdlib>
 
 #include "base/DateTime.h"
+#include "settings/ChimeRows.h"
 
 namespace {
-
-constexpr int kAnyHour = -1;
-
-// The chimes, tried in this order at second 0; the first that holds is
-// struck, so at 0:00 and 12:00 the 0/12 o'clock chime replaces the hourly one.
-struct ChimeRule {
-  bool ClockSettings::*enabled;
-  int hourA;  // the rule holds at these hours, or at any with kAnyHour
-  int hourB;
-  int minute;
-  std::string ClockSettings::*wave;
-  bool ClockSettings::*message;
-};
-
-constexpr ChimeRule kChimeRules[] = {
-    {&ClockSettings::Zihou012, 0, 12, 0, &ClockSettings::ZihouWave1, &ClockSettings::Zihou012Msg},
-    {&ClockSettings::Zihou01, kAnyHour, kAnyHour, 0, &ClockSettings::ZihouWave2,
-     &ClockSettings::Zihou01Msg},
-    {&ClockSettings::Zihou30, kAnyHour, kAnyHour, 30, &ClockSettings::ZihouWave3,
-     &ClockSettings::Zihou30Msg},
-};
-
-bool Holds(const ChimeRule& rule, const ClockSettings& settings, int hour, int min) {
-  const bool hourFits = rule.hourA == kAnyHour || hour == rule.hourA || hour == rule.hourB;
-  return settings.*rule.enabled && hourFits && min == rule.minute;
-}
 
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kSecondsPerHalfHour = 1800;
@@ -95,10 +70,10 @@ void ClockTick::StrikeCrossed(int64_t now) {
 }
 
 void ClockTick::StrikeChime(int hour, int min) {
-  for (const ChimeRule& rule : kChimeRules) {
-    if (!Holds(rule, settings_, hour, min)) continue;
-    host_.PlayWave(settings_.*rule.wave);
-    if (!host_.MessageShowing() && settings_.*rule.message) host_.OpenMessageWindow();
+  for (const ChimeRowSettings& row : kChimeRows) {
+    if (!(settings_.*row.chime) || !ChimeFallsAt(row, hour, min)) continue;
+    host_.PlayWave(settings_.*row.sound);
+    if (!host_.MessageShowing() && settings_.*row.message) host_.OpenMessageWindow();
     return;
   }
 }

@@ -20,19 +20,10 @@ void TTextMessageForm::CreateParams(FormParams& params) {
   params = DialogFrameParams(L"メッセージ", 344, 102);
 }
 
-LRESULT TTextMessageForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
-  switch (msg) {
-    case WM_ACTIVATE:
-      // The memo is first in the tab order: it takes the focus.
-      if (LOWORD(wParam) != WA_INACTIVE) {
-        SetFocus(Memo.Handle());
-        return 0;
-      }
-      break;
-    default:
-      break;
-  }
-  return TForm::Dispatch(msg, wParam, lParam);
+HWND TTextMessageForm::FirstFocus() const {
+  // The message is read, not typed: the OK button takes the focus, so that
+  // Enter closes the window; Tab reaches the memo.
+  return BitBtn1.Handle();
 }
 
 void TTextMessageForm::FormCreate(TObject*) {

@@ -8,7 +8,8 @@
 #include "win/Memo.h"
 
 // The alarm's text message window: the lines of "Message.txt" in an
-// editable memo and an OK button. Any number may be open; each one closes
+// editable memo and an OK button. Enter (on the OK button, which has the
+// focus first) and Esc close it. Any number may be open; each one closes
 // and releases only itself. Edits in the memo are not saved.
 class TTextMessageForm : public TForm {
  public:
@@ -21,7 +22,7 @@ class TTextMessageForm : public TForm {
 
  protected:
   void CreateParams(FormParams& params) override;
-  LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  HWND FirstFocus() const override;
   void FormCreate(TObject* Sender) override;
   void FormClose(TObject* Sender, CloseAction& Action) override;
 };

@@ -6,7 +6,7 @@
 
 #include "base/ClockTime.h"
 #include "base/LocaleData.h"
-#include "render/Canvas.h"
+#include "base/Canvas.h"
 #include "render/ClockMath.h"
 #include "settings/ClockSettings.h"
 

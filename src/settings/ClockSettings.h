@@ -7,6 +7,11 @@
 // each, the dial a marker for each armed one, and every tick checks each.
 inline constexpr int kAlarmSlots = 5;
 
+// The clock's words, Japanese in Latin letters, as fields, keys and controls
+// use them: Zikan time (the hour numerals), Byou second, Tansin short (hour)
+// hand, Cyousin long (minute) hand, Kage shadow, Rinkaku outline (the ring
+// of dots), Zihou time signal (chime), Temae in front.
+//
 // Every persisted setting of the clock. Texts are bytes in the ANSI code
 // page (Shift-JIS on a Japanese system), exactly as the settings file holds
 // them. Before loading every field is zero, false or empty.

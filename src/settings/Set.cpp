@@ -20,14 +20,28 @@ namespace {
 
 using Handler = void (TSetForm::*)(TObject*);
 
-// One control of a page: the member it is, how it is made, and the handler
-// its event calls (OnChange for the controls that edit a value, OnClick
-// for the others).
+// What a control's event does, and the name the rules know it by. A control
+// named in the settings description edits its setting through the rules'
+// one path (a colour button runs the colour chooser first); a handler is
+// for a control that does something of its own. A control that only
+// follows a setting (enabled by a box) has a name and no event.
+struct Event {
+  Event() = default;
+  Event(Handler handler) : handler(handler) {}
+  Event(Control control) : control(control) {}
+  Event(Handler handler, Control control) : handler(handler), control(control) {}
+  Handler handler = nullptr;
+  Control control = Control::None;
+};
+
+// One control of a page: the member it is, how it is made, and what its
+// event does (OnChange for the controls that edit a value, OnClick for the
+// others).
 template <class C>
 struct Row {
   C TSetForm::*control;
   typename C::Props props;
-  Handler handler = nullptr;
+  Event event = {};
 };
 using ControlRow =
     std::variant<Row<TLabel>, Row<TSpeedButton>, Row<TTrackBar>, Row<TCheckBox>, Row<TCheckListBox>,
@@ -45,63 +59,63 @@ const FontDesc kListFont{.name = L"ＭＳ ゴシック", .height = -13};
 const std::vector<ControlRow> kHandsPage = {
     Row<TSpeedButton>{&TSetForm::Color1Button,
                       {.bounds = {5, 5, 80, 25}, .caption = L"長針の色", .glyph = L"GLYPH_COLOR"},
-                      &TSetForm::Color1ButtonClick},
+                      Control::Color1Button},
     Row<TSpeedButton>{&TSetForm::Color2Button,
                       {.bounds = {5, 35, 80, 25}, .caption = L"短針の色", .glyph = L"GLYPH_COLOR"},
-                      &TSetForm::Color2ButtonClick},
+                      Control::Color2Button},
     Row<TSpeedButton>{&TSetForm::Color3Button,
                       {.bounds = {5, 65, 80, 25}, .caption = L"秒の色   ", .glyph = L"GLYPH_COLOR"},
-                      &TSetForm::Color3ButtonClick},
+                      Control::Color3Button},
     Row<TLabel>{&TSetForm::Label4, {.bounds = {101, 8, 0, 0}, .caption = L"長針の長さ", .autoSize = true}},
     Row<TTrackBar>{&TSetForm::LargeLengthTrackBar,
-                   {.bounds = {161, 5, 200, 20}, .min = 1, .max = 50, .frequency = 1},
-                   &TSetForm::LargeLengthTrackBarChange},
+                   {.bounds = {161, 5, 200, 20}, .frequency = 1},
+                   Control::LargeLengthTrackBar},
     Row<TLabel>{&TSetForm::Label5, {.bounds = {101, 29, 0, 0}, .caption = L"短針の長さ", .autoSize = true}},
     Row<TTrackBar>{&TSetForm::SmallLengthTrackBar,
-                   {.bounds = {161, 26, 200, 20}, .min = 1, .max = 50, .frequency = 1},
-                   &TSetForm::SmallLengthTrackBarChange},
+                   {.bounds = {161, 26, 200, 20}, .frequency = 1},
+                   Control::SmallLengthTrackBar},
     Row<TLabel>{&TSetForm::Label6, {.bounds = {101, 52, 0, 0}, .caption = L"長針の太さ", .autoSize = true}},
     Row<TTrackBar>{&TSetForm::LargeWidthTrackBar,
-                   {.bounds = {161, 49, 200, 20}, .min = 1, .max = 10, .frequency = 1},
-                   &TSetForm::LargeWidthTrackBarChange},
+                   {.bounds = {161, 49, 200, 20}, .frequency = 1},
+                   Control::LargeWidthTrackBar},
     Row<TLabel>{&TSetForm::Label7, {.bounds = {101, 73, 0, 0}, .caption = L"短針の太さ", .autoSize = true}},
     Row<TTrackBar>{&TSetForm::SmallWidthTrackBar,
-                   {.bounds = {161, 70, 200, 20}, .min = 1, .max = 10, .frequency = 1},
-                   &TSetForm::SmallWidthTrackBarChange},
+                   {.bounds = {161, 70, 200, 20}, .frequency = 1},
+                   Control::SmallWidthTrackBar},
     Row<TLabel>{&TSetForm::Label15, {.bounds = {101, 100, 0, 0}, .caption = L"長針後長さ", .autoSize = true}},
     Row<TTrackBar>{&TSetForm::LargeBackTrackBar,
-                   {.bounds = {161, 97, 200, 20}, .min = 1, .max = 100, .frequency = 2},
-                   &TSetForm::LargeBackTrackBarChange},
+                   {.bounds = {161, 97, 200, 20}, .frequency = 2},
+                   Control::LargeBackTrackBar},
     Row<TLabel>{&TSetForm::Label16, {.bounds = {101, 121, 0, 0}, .caption = L"短針後長さ", .autoSize = true}},
     Row<TTrackBar>{&TSetForm::SmallBackTrackBar,
-                   {.bounds = {161, 118, 200, 20}, .min = 1, .max = 100, .frequency = 2},
-                   &TSetForm::SmallBackTrackBarChange},
+                   {.bounds = {161, 118, 200, 20}, .frequency = 2},
+                   Control::SmallBackTrackBar},
     Row<TLabel>{&TSetForm::Label8, {.bounds = {13, 148, 0, 0}, .caption = L"秒の大きさ", .autoSize = true}},
     Row<TTrackBar>{&TSetForm::ByouSizeTrackBar,
-                   {.bounds = {73, 145, 292, 20}, .min = 1, .max = 30, .frequency = 1},
-                   &TSetForm::ByouSizeTrackBarChange},
+                   {.bounds = {73, 145, 292, 20}, .frequency = 1},
+                   Control::ByouSizeTrackBar},
     Row<TCheckBox>{&TSetForm::TansinVisibleCheckBox,
                    {.bounds = {8, 172, 116, 17}, .caption = L"短針を表示"},
-                   &TSetForm::TansinVisibleCheckBoxClick},
+                   Control::TansinVisibleCheckBox},
     Row<TCheckBox>{&TSetForm::CyousinVisibleCheckBox,
                    {.bounds = {116, 172, 116, 17}, .caption = L"長針を表示"},
-                   &TSetForm::CyousinVisibleCheckBoxClick},
+                   Control::CyousinVisibleCheckBox},
     Row<TCheckBox>{&TSetForm::ByouVisibleCheckBox,
                    {.bounds = {230, 172, 97, 17}, .caption = L"秒を表示"},
-                   &TSetForm::ByouVisibleCheckBoxClick},
+                   Control::ByouVisibleCheckBox},
 };
 
 // Page "全般設定".
 const std::vector<ControlRow> kGeneralPage = {
     Row<TSpeedButton>{&TSetForm::Color4Button,
                       {.bounds = {5, 1, 104, 25}, .caption = L"秒小ドットの色", .glyph = L"GLYPH_COLOR"},
-                      &TSetForm::Color4ButtonClick},
+                      Control::Color4Button},
     Row<TSpeedButton>{&TSetForm::Color5Button,
                       {.bounds = {5, 27, 104, 25}, .caption = L"秒大ドットの色", .glyph = L"GLYPH_COLOR"},
-                      &TSetForm::Color5ButtonClick},
+                      Control::Color5Button},
     Row<TSpeedButton>{&TSetForm::KageColorButton,
                       {.bounds = {5, 53, 104, 25}, .caption = L"影の色         ", .glyph = L"GLYPH_COLOR"},
-                      &TSetForm::KageColorButtonClick},
+                      Control::KageColorButton},
     Row<TSpeedButton>{&TSetForm::ZikanFontButton,
                       {.bounds = {5, 83, 92, 25}, .caption = L"時間フォント", .glyph = L"GLYPH_FONT"},
                       &TSetForm::ZikanFontButtonClick},
@@ -110,32 +124,32 @@ const std::vector<ControlRow> kGeneralPage = {
                       &TSetForm::DateFontButtonClick},
     Row<TCheckBox>{&TSetForm::RinkakuCheckBox,
                    {.bounds = {120, 4, 113, 17}, .caption = L"輪郭を表示"},
-                   &TSetForm::RinkakuCheckBoxClick},
+                   Control::RinkakuCheckBox},
     Row<TCheckBox>{&TSetForm::ZikanCheckBox,
                    {.bounds = {120, 24, 109, 17}, .caption = L"時間を表示"},
-                   &TSetForm::ZikanCheckBoxClick},
+                   Control::ZikanCheckBox},
     Row<TCheckBox>{&TSetForm::DateCheckBox,
                    {.bounds = {120, 44, 109, 17}, .caption = L"日付を表示"},
-                   &TSetForm::DateCheckBoxClick},
+                   Control::DateCheckBox},
     Row<TCheckBox>{&TSetForm::DateClearCheckBox,
                    {.bounds = {120, 64, 137, 17}, .caption = L"日付の透過表示"},
-                   &TSetForm::DateClearCheckBoxClick},
+                   Control::DateClearCheckBox},
     Row<TCheckBox>{&TSetForm::BackCBox,
                    {.bounds = {120, 84, 97, 17}, .caption = L"背景を付ける"},
-                   &TSetForm::BackCBoxClick},
+                   Control::BackCBox},
     Row<TSpeedButton>{&TSetForm::BackColorButton,
                       {.bounds = {136, 104, 69, 21}, .caption = L"背景色", .glyph = L"GLYPH_COLOR"},
-                      &TSetForm::BackColorButtonClick},
+                      Control::BackColorButton},
     Row<TLabel>{&TSetForm::Label3, {.bounds = {5, 145, 0, 0}, .caption = L"小さく", .autoSize = true}},
     Row<TLabel>{&TSetForm::Label2, {.bounds = {324, 145, 0, 0}, .caption = L"大きく", .autoSize = true}},
     Row<TTrackBar>{&TSetForm::SizeTrackBar,
                    {.bounds = {4, 156, 357, 25},
-                    .min = kSmallestClockSize,
-                    .max = 1000,
+                    .min = kSizeBarMin,
+                    .max = kSizeBarMax,
                     .frequency = 0,
                     .thumbTop = true,
                     .position = 100},
-                   &TSetForm::SizeTrackBarChange},
+                   Event{&TSetForm::SizeTrackBarChange, Control::SizeTrackBar}},
 };
 
 // Page "アラーム".
@@ -152,17 +166,17 @@ const std::vector<ControlRow> kAlarmPage = {
                   &TSetForm::ListBoxClick},
     Row<TLabel>{&TSetForm::Label10,
                 {.bounds = {304, 10, 0, 0}, .caption = L"表示文字列", .autoSize = true}},
-    Row<TMemo>{&TSetForm::Memo, {.bounds = {240, 24, 125, 97}, .font = &kListFont}},
+    Row<TMemo>{&TSetForm::Memo, {.bounds = {240, 24, 125, 97}, .font = &kListFont}, Control::Memo},
     Row<TRadioGroup>{&TSetForm::ActionGroup,
                      {.bounds = {4, 124, 233, 37},
                       .caption = L"アクション",
                       .items = {L"振動", L"伸縮", L"なし"},
                       .columns = 3,
                       .itemIndex = 2},
-                     &TSetForm::ActionGroupClick},
+                     Control::ActionGroup},
     Row<TCheckBox>{&TSetForm::MessageCheckBox,
                    {.bounds = {240, 128, 131, 17}, .caption = L"メッセージを表示する"},
-                   &TSetForm::MessageCheckBoxClick},
+                   Control::MessageCheckBox},
     Row<TSpeedButton>{&TSetForm::TestButton,
                       {.bounds = {240, 148, 125, 41}, .caption = L"テスト", .glyph = L"GLYPH_ALARM"},
                       &TSetForm::TestButtonClick},
@@ -178,100 +192,72 @@ const std::vector<ControlRow> kAlarmPage = {
 const std::vector<ControlRow> kExitPage = {
     Row<TCheckBox>{&TSetForm::ExitWindowsCheckBox,
                    {.bounds = {5, 10, 201, 17}, .caption = L"アラーム時にWindowsを終了"},
-                   &TSetForm::ExitWindowsCheckBoxClick},
+                   Control::ExitWindowsCheckBox},
     Row<TRadioGroup>{&TSetForm::ExitRGroup,
                      {.bounds = {32, 24, 117, 69},
                       .caption = L"終了方法",
                       .items = {L"シャットダウン", L"再起動", L"ログオフ"},
                       .columns = 1,
                       .itemIndex = -1},
-                     &TSetForm::ExitRGroupClick},
+                     Control::ExitRGroup},
     Row<TCheckBox>{&TSetForm::ExitMessageCheckBox,
                    {.bounds = {15, 99, 211, 17}, .caption = L"終了時に確認メッセージを表示"},
-                   &TSetForm::ExitMessageCheckBoxClick},
+                   Control::ExitMessageCheckBox},
 };
 
 // Page "時報": three rows of five controls.
 const std::vector<ControlRow> kChimePage = {
     Row<TCheckBox>{&TSetForm::_012CheckBox,
                    {.bounds = {3, 7, 118, 17}, .caption = L"0時、12時に鳴らす"},
-                   &TSetForm::_012CheckBoxClick},
+                   Control::_012CheckBox},
     Row<TCheckBox>{&TSetForm::_012MessageCBox,
                    {.bounds = {132, 8, 137, 17}, .caption = L"メッセージを表示"},
-                   &TSetForm::_012MessageCBoxClick},
+                   Control::_012MessageCBox},
     Row<TSpeedButton>{&TSetForm::WavButton1,
                       {.bounds = {20, 24, 51, 25}, .caption = L"Wav", .glyph = L"GLYPH_SOUND"},
                       &TSetForm::WavButton1Click},
-    Row<TEdit>{&TSetForm::WavEdit1, {.bounds = {76, 28, 206, 20}}, &TSetForm::WavEdit1Change},
+    Row<TEdit>{&TSetForm::WavEdit1, {.bounds = {76, 28, 206, 20}}, Control::WavEdit1},
     Row<TSpeedButton>{&TSetForm::WavTestButton1,
                       {.bounds = {292, 24, 76, 25}, .caption = L"テスト", .glyph = L"GLYPH_ALARM"},
                       &TSetForm::WavTestButton1Click},
     Row<TCheckBox>{&TSetForm::_01CheckBox,
                    {.bounds = {3, 60, 113, 16}, .caption = L"1時間毎に鳴らす"},
-                   &TSetForm::_01CheckBoxClick},
+                   Control::_01CheckBox},
     Row<TCheckBox>{&TSetForm::_01MessageCBox,
                    {.bounds = {132, 60, 137, 17}, .caption = L"メッセージを表示"},
-                   &TSetForm::_01MessageCBoxClick},
+                   Control::_01MessageCBox},
     Row<TSpeedButton>{&TSetForm::WavButton2,
                       {.bounds = {20, 76, 51, 25}, .caption = L"Wav", .glyph = L"GLYPH_SOUND"},
                       &TSetForm::WavButton2Click},
-    Row<TEdit>{&TSetForm::WavEdit2, {.bounds = {76, 80, 206, 20}}, &TSetForm::WavEdit2Change},
+    Row<TEdit>{&TSetForm::WavEdit2, {.bounds = {76, 80, 206, 20}}, Control::WavEdit2},
     Row<TSpeedButton>{&TSetForm::WavTestButton2,
                       {.bounds = {292, 76, 76, 25}, .caption = L"テスト", .glyph = L"GLYPH_ALARM"},
                       &TSetForm::WavTestButton2Click},
     Row<TCheckBox>{&TSetForm::_30CheckBox,
                    {.bounds = {3, 111, 108, 17}, .caption = L"30分毎に鳴らす"},
-                   &TSetForm::_30CheckBoxClick},
+                   Control::_30CheckBox},
     Row<TCheckBox>{&TSetForm::_30MessageCBox,
                    {.bounds = {132, 112, 137, 17}, .caption = L"メッセージを表示"},
-                   &TSetForm::_30MessageCBoxClick},
+                   Control::_30MessageCBox},
     Row<TSpeedButton>{&TSetForm::WavButton3,
                       {.bounds = {20, 132, 51, 25}, .caption = L"Wav", .glyph = L"GLYPH_SOUND"},
                       &TSetForm::WavButton3Click},
-    Row<TEdit>{&TSetForm::WavEdit3, {.bounds = {76, 132, 206, 20}}, &TSetForm::WavEdit3Change},
+    Row<TEdit>{&TSetForm::WavEdit3, {.bounds = {76, 132, 206, 20}}, Control::WavEdit3},
     Row<TSpeedButton>{&TSetForm::WavTestButton3,
                       {.bounds = {292, 132, 76, 25}, .caption = L"テスト", .glyph = L"GLYPH_ALARM"},
                       &TSetForm::WavTestButton3Click},
 };
 
-// The controls of each chime row, in the order of the rows' enum.
-struct ChimeRowControls {
-  TCheckBox TSetForm::*chimeBox;
-  TCheckBox TSetForm::*messageBox;
-  TEdit TSetForm::*wavEdit;
+// The pages in the order of their tabs, each with its table.
+struct Page {
+  TTabSheet TSetForm::*sheet;
+  const std::vector<ControlRow>* rows;
 };
-const ChimeRowControls kChimeRows[] = {
-    {&TSetForm::_012CheckBox, &TSetForm::_012MessageCBox, &TSetForm::WavEdit1},
-    {&TSetForm::_01CheckBox, &TSetForm::_01MessageCBox, &TSetForm::WavEdit2},
-    {&TSetForm::_30CheckBox, &TSetForm::_30MessageCBox, &TSetForm::WavEdit3},
+const Page kPages[] = {
+    {&TSetForm::TabSheet1, &kHandsPage}, {&TSetForm::TabSheet2, &kGeneralPage},
+    {&TSetForm::TabSheet4, &kAlarmPage}, {&TSetForm::TabSheet3, &kExitPage},
+    {&TSetForm::TabSheet5, &kChimePage},
 };
-
-// The controls that hold a setting, in the order of their enums.
-TSpeedButton TSetForm::* const kColorButtons[] = {
-    &TSetForm::Color1Button, &TSetForm::Color2Button,    &TSetForm::Color3Button,
-    &TSetForm::Color4Button, &TSetForm::Color5Button,    &TSetForm::KageColorButton,
-    &TSetForm::BackColorButton,
-};
-TTrackBar TSetForm::* const kHandBars[] = {
-    &TSetForm::LargeLengthTrackBar, &TSetForm::SmallLengthTrackBar, &TSetForm::LargeWidthTrackBar,
-    &TSetForm::SmallWidthTrackBar,  &TSetForm::LargeBackTrackBar,   &TSetForm::SmallBackTrackBar,
-    &TSetForm::ByouSizeTrackBar,
-};
-TCheckBox TSetForm::* const kDisplayBoxes[] = {
-    &TSetForm::TansinVisibleCheckBox, &TSetForm::CyousinVisibleCheckBox,
-    &TSetForm::ByouVisibleCheckBox,   &TSetForm::RinkakuCheckBox,
-    &TSetForm::ZikanCheckBox,         &TSetForm::DateClearCheckBox,
-    &TSetForm::DateCheckBox,
-};
-static_assert(std::size(kColorButtons) == static_cast<size_t>(ColorButton::BackColor) + 1);
-static_assert(std::size(kHandBars) == static_cast<size_t>(HandBar::ByouSize) + 1);
-static_assert(std::size(kDisplayBoxes) == static_cast<size_t>(DisplayBox::Date) + 1);
-static_assert(std::size(kChimeRows) == static_cast<size_t>(ChimeRow::Zihou30) + 1);
-
-template <class Enum>
-size_t IndexOf(Enum value) {
-  return static_cast<size_t>(value);
-}
 
 // The picker's SYSTEMTIME and the program's date-time values.
 double DateTimeOf(const SYSTEMTIME& t) {
@@ -314,28 +300,60 @@ void TSetForm::FormCreate(TObject*) {
   BitBtn1.Create(Handle(), {.bounds = {298, 221, 75, 25}, .kind = BitBtnKind::Close});
   BitBtn1.OnClick = [this](TObject* s) { BitBtn1Click(s); };
 
-  auto make = [this](HWND page, const std::vector<ControlRow>& rows) {
-    for (const ControlRow& row : rows) {
-      std::visit(
-          [&](const auto& r) {
-            auto& control = this->*r.control;
-            control.Create(page, r.props);
-            if (!r.handler) return;
-            auto call = [this, handler = r.handler](TObject* s) { (this->*handler)(s); };
-            if constexpr (kRaisesChange<std::decay_t<decltype(control)>>) {
-              control.OnChange = call;
-            } else {
-              control.OnClick = call;
-            }
-          },
-          row);
+  // A page makes its controls when it is first shown; the dialog opens on
+  // the first.
+  PageControl1.OnChange = [this](TObject*) { MakePage(PageControl1.ActivePageIndex()); };
+  MakePage(0);
+}
+
+template <class R>
+void TSetForm::MakeControl(HWND page, const R& row) {
+  auto& control = this->*row.control;
+  using C = std::decay_t<decltype(control)>;
+  typename C::Props props = row.props;
+  const SettingKey* key = KeyEditedBy(row.event.control);
+  // A bar of a setting takes its range from the setting's description.
+  if constexpr (std::is_same_v<C, TTrackBar>) {
+    if (key) {
+      props.min = key->edit.min;
+      props.max = key->edit.max;
     }
-  };
-  make(TabSheet1.Handle(), kHandsPage);
-  make(TabSheet2.Handle(), kGeneralPage);
-  make(TabSheet4.Handle(), kAlarmPage);
-  make(TabSheet3.Handle(), kExitPage);
-  make(TabSheet5.Handle(), kChimePage);
+  }
+  control.Create(page, props);
+  std::function<void(TObject*)> call;
+  if (row.event.handler) {
+    call = [this, handler = row.event.handler](TObject* s) { (this->*handler)(s); };
+  } else if (key) {
+    const Control id = row.event.control;
+    if constexpr (std::is_same_v<C, TSpeedButton>) {
+      call = [this, id](TObject*) { Rules.ColorButtonClick(id); };
+    } else {
+      call = [this, id](TObject*) { Rules.Changed(id); };
+    }
+  }
+  if (!call) return;
+  if constexpr (kRaisesChange<C>) {
+    control.OnChange = std::move(call);
+  } else {
+    control.OnClick = std::move(call);
+  }
+}
+
+void TSetForm::MakePage(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(kPages))) return;
+  if (!madePages_.insert(index).second) return;
+  const Page& page = kPages[index];
+  for (const ControlRow& row : *page.rows) {
+    std::visit([&](const auto& r) { MakeControl((this->*page.sheet).Handle(), r); }, row);
+  }
+  // The fill of the dialog's first page runs when the dialog is filled.
+  if (index > 0) Rules.ControlsMade();
+}
+
+bool TSetForm::Made(Control control) const {
+  bool made = false;
+  WithControl(control, [&](auto& c) { made = c.Handle() != nullptr; });
+  return made;
 }
 
 void TSetForm::FormShow(TObject*) { Rules.Show(); }
@@ -348,79 +366,68 @@ void TSetForm::FormClose(TObject*, CloseAction& Action) {
 void TSetForm::Timer1Timer(TObject*) { Rules.StatusTick(); }
 void TSetForm::BitBtn1Click(TObject*) { Close(); }
 
-void TSetForm::Color1ButtonClick(TObject*) { Rules.ColorButtonClick(ColorButton::Color1); }
-void TSetForm::Color2ButtonClick(TObject*) { Rules.ColorButtonClick(ColorButton::Color2); }
-void TSetForm::Color3ButtonClick(TObject*) { Rules.ColorButtonClick(ColorButton::Color3); }
-void TSetForm::Color4ButtonClick(TObject*) { Rules.ColorButtonClick(ColorButton::Color4); }
-void TSetForm::Color5ButtonClick(TObject*) { Rules.ColorButtonClick(ColorButton::Color5); }
 void TSetForm::Color6ButtonClick(TObject*) { Rules.MessageColorClick(); }
-void TSetForm::KageColorButtonClick(TObject*) { Rules.ColorButtonClick(ColorButton::KageColor); }
-void TSetForm::BackColorButtonClick(TObject*) { Rules.ColorButtonClick(ColorButton::BackColor); }
 void TSetForm::ZikanFontButtonClick(TObject*) { Rules.FontButtonClick(FontButton::Zikan); }
 void TSetForm::DateFontButtonClick(TObject*) { Rules.FontButtonClick(FontButton::Date); }
 
-void TSetForm::LargeLengthTrackBarChange(TObject*) {
-  Rules.HandBarChange(HandBar::LargeLength, LargeLengthTrackBar.Position());
-}
-void TSetForm::SmallLengthTrackBarChange(TObject*) {
-  Rules.HandBarChange(HandBar::SmallLength, SmallLengthTrackBar.Position());
-}
-void TSetForm::LargeWidthTrackBarChange(TObject*) {
-  Rules.HandBarChange(HandBar::LargeWidth, LargeWidthTrackBar.Position());
-}
-void TSetForm::SmallWidthTrackBarChange(TObject*) {
-  Rules.HandBarChange(HandBar::SmallWidth, SmallWidthTrackBar.Position());
-}
-void TSetForm::LargeBackTrackBarChange(TObject*) {
-  Rules.HandBarChange(HandBar::LargeBack, LargeBackTrackBar.Position());
-}
-void TSetForm::SmallBackTrackBarChange(TObject*) {
-  Rules.HandBarChange(HandBar::SmallBack, SmallBackTrackBar.Position());
-}
-void TSetForm::ByouSizeTrackBarChange(TObject*) {
-  Rules.HandBarChange(HandBar::ByouSize, ByouSizeTrackBar.Position());
-}
-void TSetForm::SizeTrackBarChange(TObject*) { Rules.SizeBarChange(SizeTrackBar.Position()); }
+void TSetForm::SizeTrackBarChange(TObject*) { Rules.SizeBarChange(); }
 
-void TSetForm::TansinVisibleCheckBoxClick(TObject*) {
-  Rules.DisplayBoxClick(DisplayBox::Tansin, TansinVisibleCheckBox.Checked());
+template <class F>
+void TSetForm::WithControl(Control control, F use) const {
+  for (const Page& page : kPages) {
+    for (const ControlRow& row : *page.rows) {
+      const bool found = std::visit(
+          [&](const auto& r) {
+            if (r.event.control != control) return false;
+            use(const_cast<TSetForm*>(this)->*r.control);
+            return true;
+          },
+          row);
+      if (found) return;
+    }
+  }
 }
-void TSetForm::CyousinVisibleCheckBoxClick(TObject*) {
-  Rules.DisplayBoxClick(DisplayBox::Cyousin, CyousinVisibleCheckBox.Checked());
-}
-void TSetForm::ByouVisibleCheckBoxClick(TObject*) {
-  Rules.DisplayBoxClick(DisplayBox::Byou, ByouVisibleCheckBox.Checked());
-}
-void TSetForm::RinkakuCheckBoxClick(TObject*) {
-  Rules.DisplayBoxClick(DisplayBox::Rinkaku, RinkakuCheckBox.Checked());
-}
-void TSetForm::ZikanCheckBoxClick(TObject*) {
-  Rules.DisplayBoxClick(DisplayBox::Zikan, ZikanCheckBox.Checked());
-}
-void TSetForm::DateCheckBoxClick(TObject*) {
-  Rules.DisplayBoxClick(DisplayBox::Date, DateCheckBox.Checked());
-}
-void TSetForm::DateClearCheckBoxClick(TObject*) {
-  Rules.DisplayBoxClick(DisplayBox::DateClear, DateClearCheckBox.Checked());
-}
-void TSetForm::BackCBoxClick(TObject*) { Rules.BackBoxClick(BackCBox.Checked()); }
 
-Color TSetForm::ButtonColor(ColorButton button) const {
-  return (this->*kColorButtons[IndexOf(button)]).FontColor();
+ControlValue TSetForm::Value(Control control) const {
+  ControlValue value = false;
+  WithControl(control, [&](auto& c) {
+    using C = std::decay_t<decltype(c)>;
+    if constexpr (std::is_same_v<C, TCheckBox>) {
+      value = c.Checked();
+    } else if constexpr (std::is_same_v<C, TTrackBar>) {
+      value = c.Position();
+    } else if constexpr (std::is_same_v<C, TRadioGroup>) {
+      value = c.ItemIndex();
+    } else if constexpr (std::is_same_v<C, TEdit>) {
+      value = c.Text();
+    } else if constexpr (std::is_same_v<C, TSpeedButton>) {
+      value = c.FontColor();
+    }
+  });
+  return value;
 }
-void TSetForm::SetButtonColor(ColorButton button, Color color) {
-  (this->*kColorButtons[IndexOf(button)]).SetFontColor(color);
+
+void TSetForm::SetValue(Control control, const ControlValue& value) {
+  WithControl(control, [&](auto& c) {
+    using C = std::decay_t<decltype(c)>;
+    if constexpr (std::is_same_v<C, TCheckBox>) {
+      c.SetChecked(std::get<bool>(value));
+    } else if constexpr (std::is_same_v<C, TTrackBar>) {
+      c.SetPosition(std::get<int>(value));
+    } else if constexpr (std::is_same_v<C, TRadioGroup>) {
+      c.SetItemIndex(std::get<int>(value));
+    } else if constexpr (std::is_same_v<C, TEdit>) {
+      c.SetText(std::get<std::wstring>(value));
+    } else if constexpr (std::is_same_v<C, TSpeedButton>) {
+      c.SetFontColor(std::get<Color>(value));
+    }
+  });
 }
-void TSetForm::SetBarPosition(HandBar bar, int position) {
-  (this->*kHandBars[IndexOf(bar)]).SetPosition(position);
+
+void TSetForm::SetEnabled(Control control, bool enabled) {
+  WithControl(control, [&](auto& c) { c.SetEnabled(enabled); });
 }
-int TSetForm::SizeBarPosition() const { return SizeTrackBar.Position(); }
-void TSetForm::SetSizeBarPosition(int position) { SizeTrackBar.SetPosition(position); }
-void TSetForm::SetDisplayBox(DisplayBox box, bool checked) {
-  (this->*kDisplayBoxes[IndexOf(box)]).SetChecked(checked);
-}
-void TSetForm::SetBackBox(bool checked) { BackCBox.SetChecked(checked); }
-void TSetForm::SetBackColorButtonEnabled(bool enabled) { BackColorButton.SetEnabled(enabled); }
+
 void TSetForm::SetStatusText(const std::wstring& text) { TimeLabel.SetCaption(text); }
 void TSetForm::SetStatusTimer(bool enabled) { Timer1.SetEnabled(enabled); }
 
@@ -447,35 +454,9 @@ void TSetForm::DateTime1Change(TObject*) { Rules.DateTime1Change(DateTimeOf(Date
 void TSetForm::WavOpenButtonClick(TObject*) { Rules.WavOpenButtonClick(); }
 void TSetForm::WavDeleteButtonClick(TObject*) { Rules.WavDeleteButtonClick(); }
 void TSetForm::TestButtonClick(TObject*) { Rules.TestButtonClick(); }
-void TSetForm::MessageCheckBoxClick(TObject*) { Rules.MessageCheckBoxClick(MessageCheckBox.Checked()); }
-void TSetForm::ActionGroupClick(TObject*) { Rules.ActionGroupClick(ActionGroup.ItemIndex()); }
-void TSetForm::ExitWindowsCheckBoxClick(TObject*) {
-  Rules.ExitWindowsCheckBoxClick(ExitWindowsCheckBox.Checked());
-}
-void TSetForm::ExitRGroupClick(TObject*) { Rules.ExitRGroupClick(ExitRGroup.ItemIndex()); }
-void TSetForm::ExitMessageCheckBoxClick(TObject*) {
-  Rules.ExitMessageCheckBoxClick(ExitMessageCheckBox.Checked());
-}
-void TSetForm::_012CheckBoxClick(TObject*) {
-  Rules.ChimeBoxClick(ChimeRow::Zihou012, _012CheckBox.Checked());
-}
-void TSetForm::_01CheckBoxClick(TObject*) { Rules.ChimeBoxClick(ChimeRow::Zihou01, _01CheckBox.Checked()); }
-void TSetForm::_30CheckBoxClick(TObject*) { Rules.ChimeBoxClick(ChimeRow::Zihou30, _30CheckBox.Checked()); }
-void TSetForm::_012MessageCBoxClick(TObject*) {
-  Rules.ChimeMessageBoxClick(ChimeRow::Zihou012, _012MessageCBox.Checked());
-}
-void TSetForm::_01MessageCBoxClick(TObject*) {
-  Rules.ChimeMessageBoxClick(ChimeRow::Zihou01, _01MessageCBox.Checked());
-}
-void TSetForm::_30MessageCBoxClick(TObject*) {
-  Rules.ChimeMessageBoxClick(ChimeRow::Zihou30, _30MessageCBox.Checked());
-}
 void TSetForm::WavButton1Click(TObject*) { Rules.WavButtonClick(ChimeRow::Zihou012); }
 void TSetForm::WavButton2Click(TObject*) { Rules.WavButtonClick(ChimeRow::Zihou01); }
 void TSetForm::WavButton3Click(TObject*) { Rules.WavButtonClick(ChimeRow::Zihou30); }
-void TSetForm::WavEdit1Change(TObject*) { Rules.WavEditChange(ChimeRow::Zihou012, WavEdit1.Text()); }
-void TSetForm::WavEdit2Change(TObject*) { Rules.WavEditChange(ChimeRow::Zihou01, WavEdit2.Text()); }
-void TSetForm::WavEdit3Change(TObject*) { Rules.WavEditChange(ChimeRow::Zihou30, WavEdit3.Text()); }
 void TSetForm::WavTestButton1Click(TObject*) { Rules.WavTestButtonClick(ChimeRow::Zihou012); }
 void TSetForm::WavTestButton2Click(TObject*) { Rules.WavTestButtonClick(ChimeRow::Zihou01); }
 void TSetForm::WavTestButton3Click(TObject*) { Rules.WavTestButtonClick(ChimeRow::Zihou30); }
@@ -501,7 +482,9 @@ void TSetForm::SetTimeEntry(int entry, const std::wstring& text, bool checked) {
 std::wstring TSetForm::WavEntryText(int entry) const { return ListBox.ItemText(entry); }
 void TSetForm::SetWavEntry(int entry, const std::wstring& text) { ListBox.SetItemText(entry, text); }
 int TSetForm::WavTextWidth(const std::wstring& text) const { return ListBox.TextWidth(text); }
-void TSetForm::SetWavListExtent(int pixels) { ListBox.SetHorizontalExtent(pixels); }
+void TSetForm::SetWavListExtent(int textPixels, int margin) {
+  ListBox.SetHorizontalExtent(textPixels + Scale(margin));
+}
 int TSetForm::SelectedEntry() const { return CListBox.ItemIndex(); }
 void TSetForm::SelectEntry(int entry) {
   CListBox.SetItemIndex(entry);
@@ -509,34 +492,8 @@ void TSetForm::SelectEntry(int entry) {
 }
 double TSetForm::PickerTime() const { return DateTimeOf(DateTime1.Time()); }
 void TSetForm::SetPickerTime(double dateTime) { DateTime1.SetTime(SystemTimeOf(dateTime)); }
-void TSetForm::SetMessageBox(bool checked) { MessageCheckBox.SetChecked(checked); }
-void TSetForm::SetActionGroup(int index) { ActionGroup.SetItemIndex(index); }
 std::wstring TSetForm::MemoText() const { return Memo.Text(); }
 void TSetForm::SetMemoText(const std::wstring& text) { Memo.SetText(text); }
-void TSetForm::SetMemoEnabled(bool enabled) { Memo.SetEnabled(enabled); }
-void TSetForm::SetExitWindowsBox(bool checked) { ExitWindowsCheckBox.SetChecked(checked); }
-void TSetForm::SetExitGroup(int index) { ExitRGroup.SetItemIndex(index); }
-void TSetForm::SetExitMessageBox(bool checked) { ExitMessageCheckBox.SetChecked(checked); }
-void TSetForm::SetExitControlsEnabled(bool enabled) {
-  ExitRGroup.SetEnabled(enabled);
-  ExitMessageCheckBox.SetEnabled(enabled);
-}
-void TSetForm::SetChimeBox(ChimeRow row, bool checked) {
-  (this->*kChimeRows[IndexOf(row)].chimeBox).SetChecked(checked);
-}
-void TSetForm::SetChimeMessageBox(ChimeRow row, bool checked) {
-  (this->*kChimeRows[IndexOf(row)].messageBox).SetChecked(checked);
-}
-void TSetForm::SetChimeMessageBoxEnabled(ChimeRow row, bool enabled) {
-  (this->*kChimeRows[IndexOf(row)].messageBox).SetEnabled(enabled);
-}
-void TSetForm::SetWavEdit(ChimeRow row, const std::wstring& text) {
-  (this->*kChimeRows[IndexOf(row)].wavEdit).SetText(text);
-}
-void TSetForm::SetWavEditEnabled(ChimeRow row, bool enabled) {
-  (this->*kChimeRows[IndexOf(row)].wavEdit).SetEnabled(enabled);
-}
-
 std::optional<std::vector<std::string>> TSetForm::ReadMessageFile() {
   const std::wstring path = MessageFilePath(ExePath());
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
@@ -564,5 +521,5 @@ void TSetForm::ShowMessage(const std::wstring& text) { ::ShowMessage(text); }
 void TSetForm::OpenTextWindow(const std::wstring& text) { ShowTextMessageWindow(text); }
 bool TSetForm::MessageShowing() const { return mainForm_.MessageShowing; }
 void TSetForm::OpenMessageWindow() { mainForm_.Events.OpenMessageWindow(); }
-void TSetForm::ShakeClock(int count) { mainForm_.ShakeWindow(this, count); }
-void TSetForm::StretchClock(int count) { mainForm_.StretchWindow(this, count); }
+void TSetForm::ShakeWindow(int count) { mainForm_.ShakeWindow(this, count); }
+void TSetForm::StretchWindow(int count) { mainForm_.StretchWindow(this, count); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <set>
+
 #include "settings/SetFormRules.h"
 #include "win/AnsiText.h"
 #include "win/CommonDialogs.h"
@@ -27,58 +29,21 @@ class TSetForm : public TForm, private SetFormHost {
   void Timer1Timer(TObject* Sender);
   void BitBtn1Click(TObject* Sender);
 
-  // Hands and general pages.
-  void Color1ButtonClick(TObject* Sender);
-  void Color2ButtonClick(TObject* Sender);
-  void Color3ButtonClick(TObject* Sender);
-  void Color4ButtonClick(TObject* Sender);
-  void Color5ButtonClick(TObject* Sender);
+  // The controls that do something of their own; every control that
+  // edits a setting goes through the rules' one path instead.
   void Color6ButtonClick(TObject* Sender);
-  void KageColorButtonClick(TObject* Sender);
-  void BackColorButtonClick(TObject* Sender);
   void ZikanFontButtonClick(TObject* Sender);
   void DateFontButtonClick(TObject* Sender);
-  void LargeLengthTrackBarChange(TObject* Sender);
-  void SmallLengthTrackBarChange(TObject* Sender);
-  void LargeWidthTrackBarChange(TObject* Sender);
-  void SmallWidthTrackBarChange(TObject* Sender);
-  void LargeBackTrackBarChange(TObject* Sender);
-  void SmallBackTrackBarChange(TObject* Sender);
-  void ByouSizeTrackBarChange(TObject* Sender);
   void SizeTrackBarChange(TObject* Sender);
-  void TansinVisibleCheckBoxClick(TObject* Sender);
-  void CyousinVisibleCheckBoxClick(TObject* Sender);
-  void ByouVisibleCheckBoxClick(TObject* Sender);
-  void RinkakuCheckBoxClick(TObject* Sender);
-  void ZikanCheckBoxClick(TObject* Sender);
-  void DateCheckBoxClick(TObject* Sender);
-  void DateClearCheckBoxClick(TObject* Sender);
-  void BackCBoxClick(TObject* Sender);
-
-  // Alarm, exit and chime pages.
   void CListBoxClick(TObject* Sender);
   void ListBoxClick(TObject* Sender);
   void DateTime1Change(TObject* Sender);
   void WavOpenButtonClick(TObject* Sender);
   void WavDeleteButtonClick(TObject* Sender);
   void TestButtonClick(TObject* Sender);
-  void MessageCheckBoxClick(TObject* Sender);
-  void ActionGroupClick(TObject* Sender);
-  void ExitWindowsCheckBoxClick(TObject* Sender);
-  void ExitRGroupClick(TObject* Sender);
-  void ExitMessageCheckBoxClick(TObject* Sender);
-  void _012CheckBoxClick(TObject* Sender);
-  void _01CheckBoxClick(TObject* Sender);
-  void _30CheckBoxClick(TObject* Sender);
-  void _012MessageCBoxClick(TObject* Sender);
-  void _01MessageCBoxClick(TObject* Sender);
-  void _30MessageCBoxClick(TObject* Sender);
   void WavButton1Click(TObject* Sender);
   void WavButton2Click(TObject* Sender);
   void WavButton3Click(TObject* Sender);
-  void WavEdit1Change(TObject* Sender);
-  void WavEdit2Change(TObject* Sender);
-  void WavEdit3Change(TObject* Sender);
   void WavTestButton1Click(TObject* Sender);
   void WavTestButton2Click(TObject* Sender);
   void WavTestButton3Click(TObject* Sender);
@@ -138,19 +103,20 @@ class TSetForm : public TForm, private SetFormHost {
   void FormClose(TObject* Sender, CloseAction& Action) override;
 
  private:
-  TSpeedButton& ButtonOf(ColorButton button);
-  TTrackBar& BarOf(HandBar bar);
-  TCheckBox& BoxOf(DisplayBox box);
+  // Makes the controls of a page (in the order of the tabs) the first time.
+  void MakePage(int index);
+  // Makes a control of a page table's row and binds its event.
+  template <class R>
+  void MakeControl(HWND page, const R& row);
+  // Runs `use` on the control that `control` names.
+  template <class F>
+  void WithControl(Control control, F use) const;
 
   // SetFormHost: the rules reach the controls and the main window here.
-  Color ButtonColor(ColorButton button) const override;
-  void SetButtonColor(ColorButton button, Color color) override;
-  void SetBarPosition(HandBar bar, int position) override;
-  int SizeBarPosition() const override;
-  void SetSizeBarPosition(int position) override;
-  void SetDisplayBox(DisplayBox box, bool checked) override;
-  void SetBackBox(bool checked) override;
-  void SetBackColorButtonEnabled(bool enabled) override;
+  bool Made(Control control) const override;
+  ControlValue Value(Control control) const override;
+  void SetValue(Control control, const ControlValue& value) override;
+  void SetEnabled(Control control, bool enabled) override;
   void SetStatusText(const std::wstring& text) override;
   void SetStatusTimer(bool enabled) override;
   std::optional<Color> ChooseColor(Color preset) override;
@@ -169,25 +135,13 @@ class TSetForm : public TForm, private SetFormHost {
   std::wstring WavEntryText(int entry) const override;
   void SetWavEntry(int entry, const std::wstring& text) override;
   int WavTextWidth(const std::wstring& text) const override;
-  void SetWavListExtent(int pixels) override;
+  void SetWavListExtent(int textPixels, int margin) override;
   int SelectedEntry() const override;
   void SelectEntry(int entry) override;
   double PickerTime() const override;
   void SetPickerTime(double dateTime) override;
-  void SetMessageBox(bool checked) override;
-  void SetActionGroup(int index) override;
   std::wstring MemoText() const override;
   void SetMemoText(const std::wstring& text) override;
-  void SetMemoEnabled(bool enabled) override;
-  void SetExitWindowsBox(bool checked) override;
-  void SetExitGroup(int index) override;
-  void SetExitMessageBox(bool checked) override;
-  void SetExitControlsEnabled(bool enabled) override;
-  void SetChimeBox(ChimeRow row, bool checked) override;
-  void SetChimeMessageBox(ChimeRow row, bool checked) override;
-  void SetChimeMessageBoxEnabled(ChimeRow row, bool enabled) override;
-  void SetWavEdit(ChimeRow row, const std::wstring& text) override;
-  void SetWavEditEnabled(ChimeRow row, bool enabled) override;
   std::optional<std::vector<std::string>> ReadMessageFile() override;
   std::wstring WriteMessageFile(const std::string& bytes) override;
   std::optional<std::wstring> ChooseWavFile(const std::optional<std::wstring>& preset) override;
@@ -196,10 +150,11 @@ class TSetForm : public TForm, private SetFormHost {
   void OpenTextWindow(const std::wstring& text) override;
   bool MessageShowing() const override;
   void OpenMessageWindow() override;
-  void ShakeClock(int count) override;
-  void StretchClock(int count) override;
+  void ShakeWindow(int count) override;
+  void StretchWindow(int count) override;
 
   TMainForm& mainForm_;
+  std::set<int> madePages_;
   AnsiText ansi_;
   SetFormRules Rules;
 };

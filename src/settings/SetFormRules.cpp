@@ -5,57 +5,11 @@
 #include <limits>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 
 #include "base/DateTime.h"
-#include "events/Alarms.h"
 
 namespace {
-
-struct ColorButtonSetting {
-  ColorButton key;
-  Color ClockSettings::*setting;
-};
-const ColorButtonSetting kColorButtons[] = {
-    {ColorButton::Color1, &ClockSettings::Color1},
-    {ColorButton::Color2, &ClockSettings::Color2},
-    {ColorButton::Color3, &ClockSettings::Color3},
-    {ColorButton::Color4, &ClockSettings::Color4},
-    {ColorButton::Color5, &ClockSettings::Color5},
-    {ColorButton::KageColor, &ClockSettings::KageColor},
-    {ColorButton::BackColor, &ClockSettings::BackColor},
-};
-
-// A bar edits either a fraction of the clock width (single precision,
-// shown in hundredths or thousandths) or a whole number shown one to one.
-struct HandBarSetting {
-  HandBar key;
-  HandBarRange range;
-  float ClockSettings::*fraction;
-  int ClockSettings::*whole;
-};
-const HandBarSetting kHandBars[] = {
-    {HandBar::LargeLength, {1, 50, 100}, &ClockSettings::LargeLength, nullptr},
-    {HandBar::SmallLength, {1, 50, 100}, &ClockSettings::SmallLength, nullptr},
-    {HandBar::LargeWidth, {1, 10, 100}, &ClockSettings::LargeWidth, nullptr},
-    {HandBar::SmallWidth, {1, 10, 100}, &ClockSettings::SmallWidth, nullptr},
-    {HandBar::LargeBack, {1, 100, 1}, nullptr, &ClockSettings::LargeBackLength},
-    {HandBar::SmallBack, {1, 100, 1}, nullptr, &ClockSettings::SmallBackLength},
-    {HandBar::ByouSize, {1, 30, 1000}, &ClockSettings::ByouSize, nullptr},
-};
-
-struct DisplayBoxSetting {
-  DisplayBox key;
-  bool ClockSettings::*setting;
-};
-const DisplayBoxSetting kDisplayBoxes[] = {
-    {DisplayBox::Tansin, &ClockSettings::SmallVisible},
-    {DisplayBox::Cyousin, &ClockSettings::LargeVisible},
-    {DisplayBox::Byou, &ClockSettings::ByouVisible},
-    {DisplayBox::Rinkaku, &ClockSettings::RinkakuVisible},
-    {DisplayBox::Zikan, &ClockSettings::ZikanVisible},
-    {DisplayBox::DateClear, &ClockSettings::DateClear},
-    {DisplayBox::Date, &ClockSettings::DateVisible},
-};
 
 struct FontSetting {
   FontButton key;
@@ -70,27 +24,8 @@ const FontSetting kFonts[] = {
      &ClockSettings::DateFontColor},
 };
 
-// A chime row's check boxes and WAV edit edit these settings.
-struct ChimeRowSetting {
-  ChimeRow key;
-  bool ClockSettings::*chime;
-  bool ClockSettings::*message;
-  std::string ClockSettings::*sound;
-};
-const ChimeRowSetting kChimeRows[] = {
-    {ChimeRow::Zihou012, &ClockSettings::Zihou012, &ClockSettings::Zihou012Msg,
-     &ClockSettings::ZihouWave1},
-    {ChimeRow::Zihou01, &ClockSettings::Zihou01, &ClockSettings::Zihou01Msg,
-     &ClockSettings::ZihouWave2},
-    {ChimeRow::Zihou30, &ClockSettings::Zihou30, &ClockSettings::Zihou30Msg,
-     &ClockSettings::ZihouWave3},
-};
-
 // The WAV list scrolls this far beyond its widest entry.
 constexpr int kWavListMargin = 100;
-
-// The alarm effects by AlarmAction; any other value runs none.
-enum AlarmEffect { kShake = 0, kStretch = 1 };
 
 const wchar_t kNoEntryToSet[] = L"設定する項目を選択してください";
 const wchar_t kNoEntryToTest[] = L"テストする時間項目を選択してください";
@@ -130,18 +65,62 @@ double WithTimeOfDay(double dateTime, double timeOfDay) {
   return day < 0 ? day - timeOfDay : day + timeOfDay;
 }
 
-// The row of a table for a control; every control has one.
-template <class Row, size_t N, class Key>
-const Row& Find(const Row (&table)[N], Key key) {
-  for (const Row& row : table) {
-    if (row.key == key) return row;
+// The row of a table for a font button; every button has one.
+const FontSetting& FontOf(FontButton button) {
+  for (const FontSetting& row : kFonts) {
+    if (row.key == button) return row;
   }
-  return table[0];
+  return kFonts[0];
+}
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+// What a control shows for the setting of a key.
+ControlValue Shown(const SettingKey& key, const ClockSettings& settings, const AnsiCodec& codec) {
+  return std::visit(
+      Overloaded{
+          [&](const IntegerKey& k) { return ControlValue(k.field.In(settings)); },
+          [&](const ColorKey& k) { return ControlValue(k.field.In(settings)); },
+          [&](const BoolKey& k) { return ControlValue(k.field.In(settings)); },
+          // Setting a bar raises nothing: a stored value outside the bar's
+          // range or between its steps is shown clamped or truncated and
+          // stays as it is.
+          [&](const SingleKey& k) {
+            return ControlValue(TruncatedPosition(k.field.In(settings), key.edit.scale));
+          },
+          [&](const TextKey& k) { return ControlValue(codec.ToWide(k.field.In(settings))); },
+          [](const auto&) { return ControlValue(false); },
+      },
+      key.value);
+}
+
+// Stores what a control shows into the setting of a key.
+void Store(const SettingKey& key, const ControlValue& value, ClockSettings& settings,
+           const AnsiCodec& codec) {
+  std::visit(Overloaded{
+                 [&](const IntegerKey& k) { k.field.In(settings) = std::get<int>(value); },
+                 [&](const ColorKey& k) { k.field.In(settings) = std::get<Color>(value); },
+                 [&](const BoolKey& k) { k.field.In(settings) = std::get<bool>(value); },
+                 // Formed in double, stored in single precision: position 35
+                 // stores 0.35f, which the next dialog shows as 34.
+                 [&](const SingleKey& k) {
+                   k.field.In(settings) =
+                       static_cast<float>(std::get<int>(value) * (1.0 / key.edit.scale));
+                 },
+                 [&](const TextKey& k) {
+                   k.field.In(settings) = codec.ToAnsi(std::get<std::wstring>(value));
+                 },
+                 [](const auto&) {},
+             },
+             key.value);
 }
 
 }  // namespace
-
-HandBarRange RangeOf(HandBar bar) { return Find(kHandBars, bar).range; }
 
 int TruncatedPosition(float stored, int scale) {
   const double product = std::trunc(static_cast<double>(stored) * scale);
@@ -156,65 +135,80 @@ SetFormRules::SetFormRules(SetFormHost& host, ClockSettings& settings, const Clo
     : host_(host), settings_(settings), clock_(clock), locale_(locale), codec_(codec) {}
 
 void SetFormRules::Fill() {
-  for (ColorButton b : {ColorButton::Color1, ColorButton::Color2, ColorButton::Color3,
-                        ColorButton::Color4, ColorButton::Color5}) {
-    host_.SetButtonColor(b, settings_.*Find(kColorButtons, b).setting);
+  FillMadeControls();
+  host_.RedrawClock();
+}
+
+void SetFormRules::ControlsMade() {
+  FillMadeControls();
+  if (shown_) ShowMadeControls();
+}
+
+bool SetFormRules::NewlyMade(Control control) {
+  if (filled_.contains(control) || !host_.Made(control)) return false;
+  filled_.insert(control);
+  return true;
+}
+
+// Each control is filled once, when it is first there: a bar filled again
+// could show a step lower than the user left it.
+void SetFormRules::FillMadeControls() {
+  filling_ = true;
+  if (NewlyMade(Control::SizeTrackBar)) {
+    host_.SetValue(Control::SizeTrackBar, host_.ClockClientWidth());
   }
-  host_.SetSizeBarPosition(host_.ClockClientWidth());
-  host_.SetButtonColor(ColorButton::KageColor, settings_.KageColor);
-  // Setting a bar raises nothing: a stored value outside the bar's range or
-  // between its steps is shown clamped or truncated and stays as it is.
-  for (HandBar b : {HandBar::SmallLength, HandBar::SmallWidth, HandBar::LargeLength,
-                    HandBar::LargeWidth, HandBar::ByouSize, HandBar::SmallBack,
-                    HandBar::LargeBack}) {
-    const HandBarSetting& row = Find(kHandBars, b);
-    host_.SetBarPosition(b, row.fraction ? TruncatedPosition(settings_.*row.fraction, row.range.scale)
-                                         : settings_.*row.whole);
-  }
-  host_.SetBackBox(settings_.BackColorEnabled);
-  host_.SetButtonColor(ColorButton::BackColor, settings_.BackColor);
-  FillExitPage();
   // Boxes start unchecked, so each box whose setting is on raises its click
-  // and redraws the clock once.
-  for (DisplayBox b : {DisplayBox::Tansin, DisplayBox::Cyousin, DisplayBox::Byou,
-                       DisplayBox::Rinkaku, DisplayBox::Zikan, DisplayBox::DateClear,
-                       DisplayBox::Date}) {
-    host_.SetDisplayBox(b, settings_.*Find(kDisplayBoxes, b).setting);
+  // and with it the enabling of what it governs.
+  for (const SettingKey& key : SettingsDescription()) {
+    if (key.edit.control != Control::None && NewlyMade(key.edit.control)) {
+      host_.SetValue(key.edit.control, Shown(key, settings_, codec_));
+    }
   }
-  FillChimePage();
-  FillAlarmPage();
+  // The message boxes of the chime rows follow their chime from the start;
+  // a row's edit stays enabled until its chime box is clicked.
+  for (const ChimeRowSettings& row : kChimeRows) {
+    const Control box = ControlOf(row.message);
+    if (host_.Made(box) && !chimeBoxesEnabled_[static_cast<int>(row.key)]) {
+      chimeBoxesEnabled_[static_cast<int>(row.key)] = true;
+      host_.SetEnabled(box, settings_.*row.chime);
+    }
+  }
+  if (NewlyMade(Control::Memo)) FillAlarmPage();
+  filling_ = false;
 }
 
-// Boxes start unchecked, so each box whose setting is on has already run
-// its click, and with it the enabling of its dependants, when the next
-// step comes. The exit box's click is the only writer of ExitWindows, so
-// the setting tells the state of the box wherever the rules need it; the
-// same holds for every box and edit of these three pages.
-void SetFormRules::FillExitPage() {
-  host_.SetExitWindowsBox(settings_.ExitWindows);
-  host_.SetExitGroup(settings_.ExitPattern);
-  host_.SetExitMessageBox(settings_.ExitMessage);
+// What showing does for the controls there: each page's part runs once,
+// when the dialog shows or when the page is first made after that.
+void SetFormRules::ShowMadeControls() {
+  if (!exitShown_ && host_.Made(Control::ExitWindowsCheckBox)) {
+    exitShown_ = true;
+    EnableGoverned(*KeyEditedBy(Control::ExitWindowsCheckBox), settings_.ExitWindows);
+  }
+  if (!alarmShown_ && host_.Made(Control::Memo)) {
+    alarmShown_ = true;
+    FitWavList();
+    SetPickerTimeOfDay(TimeOf(clock_.Now()));
+  }
 }
 
-void SetFormRules::FillChimePage() {
-  for (const ChimeRowSetting& row : kChimeRows) {
-    host_.SetChimeBox(row.key, settings_.*row.chime);
-    host_.SetChimeMessageBox(row.key, settings_.*row.message);
+void SetFormRules::EnableGoverned(const SettingKey& key, bool checked) {
+  // A disabled control keeps its value and its setting.
+  for (const Control governed : key.edit.enables) {
+    if (governed != Control::None) host_.SetEnabled(governed, checked);
   }
-  for (const ChimeRowSetting& row : kChimeRows) {
-    host_.SetWavEdit(row.key, codec_.ToWide(settings_.*row.sound));
-  }
-  // The edits of rows whose chime is off stay enabled until that box is
-  // clicked; their message boxes follow the setting from the start.
-  for (const ChimeRowSetting& row : kChimeRows) {
-    host_.SetChimeMessageBoxEnabled(row.key, settings_.*row.chime);
-  }
+}
+
+void SetFormRules::Changed(Control control) {
+  const SettingKey* key = KeyEditedBy(control);
+  if (!key) return;
+  const ControlValue value = host_.Value(control);
+  Store(*key, value, settings_, codec_);
+  if (const bool* checked = std::get_if<bool>(&value)) EnableGoverned(*key, *checked);
+  if (key->edit.redraw && !filling_) host_.RedrawClock();
 }
 
 void SetFormRules::FillAlarmPage() {
   host_.ClearAlarmLists();
-  host_.SetMessageBox(settings_.TextMessage);
-  host_.SetActionGroup(settings_.AlarmAction);
   const std::optional<std::vector<std::string>> lines = host_.ReadMessageFile();
   keepUnreadMessageFile_ = !lines;
   std::vector<std::wstring> memo;
@@ -229,25 +223,28 @@ void SetFormRules::FillAlarmPage() {
 }
 
 void SetFormRules::Show() {
-  host_.SetExitControlsEnabled(settings_.ExitWindows);
+  shown_ = true;
+  ShowMadeControls();
   host_.SetStatusTimer(true);
   // No tick, chime or alarm reads the settings while the dialog edits them.
   host_.SetMainTimer(false);
-  FitWavList();
-  SetPickerTimeOfDay(TimeOf(clock_.Now()));
 }
 
 void SetFormRules::Close() {
-  const std::wstring memo = host_.MemoText();
   std::wstring writeError;
+  // The message file is written only when its page was there to edit it.
   // An empty memo over a file that could not be read is no text of the
   // user's: the file stays as it is.
-  if (!keepUnreadMessageFile_ || !memo.empty()) {
+  const std::wstring memo = alarmShown_ ? host_.MemoText() : std::wstring();
+  if (alarmShown_ && (!keepUnreadMessageFile_ || !memo.empty())) {
     std::string bytes;
     for (const std::wstring& line : MemoLines(memo)) bytes += codec_.ToAnsi(line) + "\r\n";
     writeError = host_.WriteMessageFile(bytes);
   }
-  const int size = host_.SizeBarPosition();
+  // A size bar never made shows the clock's width within its range.
+  const int size = host_.Made(Control::SizeTrackBar)
+                       ? std::get<int>(host_.Value(Control::SizeTrackBar))
+                       : std::clamp(host_.ClockClientWidth(), kSizeBarMin, kSizeBarMax);
   host_.SetClockClientWidth(size);
   host_.SetClockClientHeight(size);
   host_.RedrawClock();
@@ -259,12 +256,11 @@ void SetFormRules::Close() {
 
 void SetFormRules::StatusTick() { host_.SetStatusText(DateTimeToStr(clock_.Now(), locale_)); }
 
-void SetFormRules::ColorButtonClick(ColorButton button) {
-  const std::optional<Color> chosen = host_.ChooseColor(host_.ButtonColor(button));
+void SetFormRules::ColorButtonClick(Control button) {
+  const std::optional<Color> chosen = host_.ChooseColor(std::get<Color>(host_.Value(button)));
   if (!chosen) return;
-  host_.SetButtonColor(button, *chosen);
-  settings_.*Find(kColorButtons, button).setting = *chosen;
-  host_.RedrawClock();
+  host_.SetValue(button, *chosen);
+  Changed(button);
 }
 
 void SetFormRules::MessageColorClick() {
@@ -274,7 +270,7 @@ void SetFormRules::MessageColorClick() {
 }
 
 void SetFormRules::FontButtonClick(FontButton button) {
-  const FontSetting& row = Find(kFonts, button);
+  const FontSetting& row = FontOf(button);
   const std::optional<ChosenFont> chosen =
       host_.ChooseFont({settings_.*row.name, settings_.*row.size, settings_.*row.color});
   if (!chosen) return;
@@ -285,33 +281,11 @@ void SetFormRules::FontButtonClick(FontButton button) {
   host_.RedrawClock();
 }
 
-void SetFormRules::HandBarChange(HandBar bar, int position) {
-  const HandBarSetting& row = Find(kHandBars, bar);
-  if (row.fraction) {
-    // Formed in double, stored in single precision: position 35 stores
-    // 0.35f, which the next dialog shows as 34.
-    settings_.*row.fraction = static_cast<float>(position * (1.0 / row.range.scale));
-  } else {
-    settings_.*row.whole = position;
-  }
-  host_.RedrawClock();
-}
-
-void SetFormRules::SizeBarChange(int position) {
+void SetFormRules::SizeBarChange() {
   // Width first, then height: the clock keeps its top-left corner.
+  const int position = std::get<int>(host_.Value(Control::SizeTrackBar));
   host_.SetClockClientWidth(position);
   host_.SetClockClientHeight(position);
-  host_.RedrawClock();
-}
-
-void SetFormRules::DisplayBoxClick(DisplayBox box, bool checked) {
-  settings_.*Find(kDisplayBoxes, box).setting = checked;
-  host_.RedrawClock();
-}
-
-void SetFormRules::BackBoxClick(bool checked) {
-  settings_.BackColorEnabled = checked;
-  host_.SetBackColorButtonEnabled(checked);
   host_.RedrawClock();
 }
 
@@ -320,7 +294,7 @@ void SetFormRules::FitWavList() {
   for (int i = 0; i < kAlarmSlots; ++i) {
     widest = std::max(widest, host_.WavTextWidth(host_.WavEntryText(i)));
   }
-  host_.SetWavListExtent(widest + kWavListMargin);
+  host_.SetWavListExtent(widest, kWavListMargin);
 }
 
 void SetFormRules::SetPickerTimeOfDay(double timeOfDay) {
@@ -333,8 +307,8 @@ void SetFormRules::CListBoxClick(int selected) {
       SetPickerTimeOfDay(*time);
     }
   }
-  // Every mark is read again: a mark toggled with the space bar raises no
-  // click and arrives here with the next one.
+  // Every mark is read again: the mark of a click, or of the space bar,
+  // which toggles the selected entry's mark and raises this click too.
   for (int i = 0; i < kAlarmSlots; ++i) {
     settings_.AlarmEnable[i] = false;
     if (!host_.TimeEntryChecked(i)) continue;
@@ -396,54 +370,19 @@ void SetFormRules::TestButtonClick() {
   host_.PlayWave(settings_.WaveFileName[selected]);
   // The memo as it is now, typed or not, saved or not.
   if (settings_.TextMessage) host_.OpenTextWindow(JoinLines(MemoLines(host_.MemoText())));
-  if (settings_.AlarmAction == kShake) {
-    host_.ShakeClock(kEffectPasses);
-  } else if (settings_.AlarmAction == kStretch) {
-    host_.StretchClock(kEffectPasses);
-  }
-}
-
-void SetFormRules::MessageCheckBoxClick(bool checked) {
-  settings_.TextMessage = checked;
-  host_.SetMemoEnabled(checked);
-}
-
-void SetFormRules::ActionGroupClick(int index) { settings_.AlarmAction = index; }
-
-void SetFormRules::ExitWindowsCheckBoxClick(bool checked) {
-  // A disabled control keeps its value and its setting.
-  host_.SetExitControlsEnabled(checked);
-  settings_.ExitWindows = checked;
-}
-
-void SetFormRules::ExitRGroupClick(int index) { settings_.ExitPattern = index; }
-
-void SetFormRules::ExitMessageCheckBoxClick(bool checked) { settings_.ExitMessage = checked; }
-
-void SetFormRules::ChimeBoxClick(ChimeRow row, bool checked) {
-  settings_.*Find(kChimeRows, row).chime = checked;
-  host_.SetWavEditEnabled(row, checked);
-  host_.SetChimeMessageBoxEnabled(row, checked);
-}
-
-void SetFormRules::ChimeMessageBoxClick(ChimeRow row, bool checked) {
-  settings_.*Find(kChimeRows, row).message = checked;
+  RunAlarmEffect(settings_.AlarmAction, host_);
 }
 
 void SetFormRules::WavButtonClick(ChimeRow row) {
   // The edit's text: its change handler stores every change.
-  const std::wstring current = codec_.ToWide(settings_.*Find(kChimeRows, row).sound);
+  const std::wstring current = codec_.ToWide(settings_.*ChimeRowOf(row).sound);
   if (const std::optional<std::wstring> path = host_.ChooseWavFile(current)) {
-    host_.SetWavEdit(row, *path);
+    host_.SetValue(ControlOf(ChimeRowOf(row).sound), *path);
   }
 }
 
-void SetFormRules::WavEditChange(ChimeRow row, const std::wstring& text) {
-  settings_.*Find(kChimeRows, row).sound = codec_.ToAnsi(text);
-}
-
 void SetFormRules::WavTestButtonClick(ChimeRow row) {
-  const ChimeRowSetting& setting = Find(kChimeRows, row);
+  const ChimeRowSettings& setting = ChimeRowOf(row);
   host_.PlayWave(settings_.*setting.sound);
   // Whether the row chimes does not matter here; its message box does.
   if (!host_.MessageShowing() && settings_.*setting.message) host_.OpenMessageWindow();

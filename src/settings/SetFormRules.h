@@ -1,21 +1,21 @@
 #pragma once
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/ClockTime.h"
 #include "base/LocaleData.h"
-#include "settings/AnsiCodec.h"
+#include "base/ScreenPlacement.h"
+#include "base/AnsiCodec.h"
+#include "events/Alarms.h"
+#include "settings/ChimeRows.h"
 #include "settings/ClockSettings.h"
+#include "settings/SettingsDescription.h"
 
-// The controls of the settings dialog that hold a setting of the clock's
-// look, named after the settings they edit.
-enum class ColorButton { Color1, Color2, Color3, Color4, Color5, KageColor, BackColor };
-enum class HandBar { LargeLength, SmallLength, LargeWidth, SmallWidth, LargeBack, SmallBack, ByouSize };
-enum class DisplayBox { Tansin, Cyousin, Byou, Rinkaku, Zikan, DateClear, Date };
+// The font buttons, named after the settings they edit.
 enum class FontButton { Zikan, Date };
-// The rows of the chime page, named after their chime settings.
-enum class ChimeRow { Zihou012, Zihou01, Zihou30 };
 
 // A font as the settings keep it: face name in the ANSI code page, size in
 // points, colour.
@@ -34,19 +34,17 @@ struct ChosenFont {
 // the selection moves to a button; setting an edit's text raises its change
 // handler; setting the time picker, a list's entries, a check mark or a
 // list's selection raises nothing.
-class SetFormHost {
+class SetFormHost : public AlarmEffects {
  public:
   virtual ~SetFormHost() = default;
 
-  // The caption font colour of a colour button: the colour it shows.
-  virtual Color ButtonColor(ColorButton button) const = 0;
-  virtual void SetButtonColor(ColorButton button, Color color) = 0;
-  virtual void SetBarPosition(HandBar bar, int position) = 0;
-  virtual int SizeBarPosition() const = 0;
-  virtual void SetSizeBarPosition(int position) = 0;
-  virtual void SetDisplayBox(DisplayBox box, bool checked) = 0;
-  virtual void SetBackBox(bool checked) = 0;
-  virtual void SetBackColorButtonEnabled(bool enabled) = 0;
+  // The controls that show a setting or follow one (see Control). Setting
+  // a value raises the control's events as the control does. A page makes
+  // its controls when it is first shown: until then they are not made.
+  virtual bool Made(Control control) const = 0;
+  virtual ControlValue Value(Control control) const = 0;
+  virtual void SetValue(Control control, const ControlValue& value) = 0;
+  virtual void SetEnabled(Control control, bool enabled) = 0;
   virtual void SetStatusText(const std::wstring& text) = 0;
   virtual void SetStatusTimer(bool enabled) = 0;
 
@@ -76,9 +74,10 @@ class SetFormHost {
   // Replaces a WAV entry's text; the selection stays.
   virtual void SetWavEntry(int entry, const std::wstring& text) = 0;
   // The width in pixels of a text in the WAV list's font, and the list's
-  // horizontal scroll extent.
+  // horizontal scroll extent: a text's width in those pixels and a margin
+  // given at the design DPI, like every place and size of the dialog.
   virtual int WavTextWidth(const std::wstring& text) const = 0;
-  virtual void SetWavListExtent(int pixels) = 0;
+  virtual void SetWavListExtent(int textPixels, int margin) = 0;
   virtual int SelectedEntry() const = 0;
   // Selects an entry in both lists (-1: none).
   virtual void SelectEntry(int entry) = 0;
@@ -86,26 +85,9 @@ class SetFormHost {
   // time of day.
   virtual double PickerTime() const = 0;
   virtual void SetPickerTime(double dateTime) = 0;
-  // `MessageCheckBox` ("メッセージを表示する") and `ActionGroup`.
-  virtual void SetMessageBox(bool checked) = 0;
-  virtual void SetActionGroup(int index) = 0;
   // The memo `Memo`: its text with CR LF between lines.
   virtual std::wstring MemoText() const = 0;
   virtual void SetMemoText(const std::wstring& text) = 0;
-  virtual void SetMemoEnabled(bool enabled) = 0;
-
-  // Page "終了設定". The enabling covers `ExitRGroup` and `ExitMessageCheckBox`.
-  virtual void SetExitWindowsBox(bool checked) = 0;
-  virtual void SetExitGroup(int index) = 0;
-  virtual void SetExitMessageBox(bool checked) = 0;
-  virtual void SetExitControlsEnabled(bool enabled) = 0;
-
-  // Page "時報": each row's chime box, message box and WAV edit.
-  virtual void SetChimeBox(ChimeRow row, bool checked) = 0;
-  virtual void SetChimeMessageBox(ChimeRow row, bool checked) = 0;
-  virtual void SetChimeMessageBoxEnabled(ChimeRow row, bool enabled) = 0;
-  virtual void SetWavEdit(ChimeRow row, const std::wstring& text) = 0;
-  virtual void SetWavEditEnabled(ChimeRow row, bool enabled) = 0;
 
   // "Message.txt" beside the executable, in the ANSI code page. Reading
   // gives its lines: none when there is no such file, nullopt when the file
@@ -129,18 +111,11 @@ class SetFormHost {
   // MessageShowing, closing it clears the flag.
   virtual bool MessageShowing() const = 0;
   virtual void OpenMessageWindow() = 0;
-  // The main window's effects; each runs to its end before it returns.
-  virtual void ShakeClock(int count) = 0;
-  virtual void StretchClock(int count) = 0;
 };
 
-// Range and scale of a bar: position = stored value x scale, truncated.
-struct HandBarRange {
-  int min;
-  int max;
-  int scale;
-};
-HandBarRange RangeOf(HandBar bar);
+// The range of the size bar `SizeTrackBar`: the clock's size in pixels.
+inline constexpr int kSizeBarMin = kSmallestClockSize;
+inline constexpr int kSizeBarMax = 1000;
 
 // The position a bar is given for a stored fraction: the product of the
 // single-precision value and the scale, formed in double and truncated
@@ -157,10 +132,14 @@ class SetFormRules {
   SetFormRules(SetFormHost& host, ClockSettings& settings, const ClockSource& clock,
                const LocaleData& locale, const AnsiCodec& codec);
 
-  // Copies the settings and the clock's client width into the controls, in
-  // a fixed order that the controls' own events rely on.
+  // Copies the settings and the clock's client width into the controls
+  // that are made, in the order of the settings' description, then draws
+  // the clock once.
   void Fill();
   void Show();
+  // A page has made its controls: they are filled, and shown as at Show.
+  // The message file is read when the alarm page's memo is first made.
+  void ControlsMade();
   // Writes the memo to the message file and puts the clock's size, redraw
   // and timer back. Runs to its end whatever an earlier step met, so the
   // clock always ticks again.
@@ -168,14 +147,18 @@ class SetFormRules {
   // The status clock: the current date and time.
   void StatusTick();
 
-  void ColorButtonClick(ColorButton button);
+  // The one path of every control that edits a setting: its value goes
+  // into the setting, and the change does what the setting's description
+  // asks (redraw the clock, enable the controls the box governs).
+  void Changed(Control control);
+
+  // Controls that do something of their own. A colour button runs the
+  // colour chooser, from the colour it shows.
+  void ColorButtonClick(Control button);
   // The message colour has no button; the choice is stored and not drawn.
   void MessageColorClick();
   void FontButtonClick(FontButton button);
-  void HandBarChange(HandBar bar, int position);
-  void SizeBarChange(int position);
-  void DisplayBoxClick(DisplayBox box, bool checked);
-  void BackBoxClick(bool checked);
+  void SizeBarChange();
 
   // Page "アラーム". `selected` is the clicked list's selection, -1 for none.
   void CListBoxClick(int selected);
@@ -184,25 +167,18 @@ class SetFormRules {
   void WavOpenButtonClick();
   void WavDeleteButtonClick();
   void TestButtonClick();
-  void MessageCheckBoxClick(bool checked);
-  void ActionGroupClick(int index);
-
-  // Page "終了設定".
-  void ExitWindowsCheckBoxClick(bool checked);
-  void ExitRGroupClick(int index);
-  void ExitMessageCheckBoxClick(bool checked);
 
   // Page "時報".
-  void ChimeBoxClick(ChimeRow row, bool checked);
-  void ChimeMessageBoxClick(ChimeRow row, bool checked);
   void WavButtonClick(ChimeRow row);
-  void WavEditChange(ChimeRow row, const std::wstring& text);
   void WavTestButtonClick(ChimeRow row);
 
  private:
-  void FillExitPage();
-  void FillChimePage();
+  void FillMadeControls();
+  void ShowMadeControls();
+  // True once for a control: the first time it is asked for after it is made.
+  bool NewlyMade(Control control);
   void FillAlarmPage();
+  void EnableGoverned(const SettingKey& key, bool checked);
   void FitWavList();
   void SetPickerTimeOfDay(double timeOfDay);
 
@@ -211,6 +187,13 @@ class SetFormRules {
   const ClockSource& clock_;
   const LocaleData& locale_;
   const AnsiCodec& codec_;
+  // The fill draws the clock once, at its end, with the final values.
+  bool filling_ = false;
+  bool shown_ = false;
+  bool exitShown_ = false;
+  bool alarmShown_ = false;
+  std::set<Control> filled_;
+  bool chimeBoxesEnabled_[std::size(kChimeRows)] = {};
   // The fill met a message file it could not read: closing keeps that file
   // unless the user has typed a text to replace it.
   bool keepUnreadMessageFile_ = false;

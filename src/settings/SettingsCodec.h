@@ -2,16 +2,9 @@
 #include "base/ClockTime.h"
 #include "base/IniDocument.h"
 #include "base/LocaleData.h"
-#include "settings/AnsiCodec.h"
+#include "base/AnsiCodec.h"
 #include "settings/ClockSettings.h"
-
-// The main window's place and size as the settings file keeps them.
-struct WindowPlacement {
-  int Top = 0;
-  int Left = 0;
-  int ClientWidth = 0;
-  int ClientHeight = 0;
-};
+#include "settings/SettingsDescription.h"
 
 // What turning settings into text and back depends on: the locale's time
 // format and decimal separator, the clock that gives the alarm times'
@@ -22,6 +15,11 @@ struct SettingsContext {
   const AnsiCodec& ansi;
 };
 
+// The record of a clock without a settings file: every key's default, the
+// alarm times at midnight (reading gives them the time of day instead; no
+// alarm is armed either way).
+ClockSettings DefaultClockSettings();
+
 // Fills the record and the placement from the file. A missing key, or a
 // value that does not parse, gives the key's default; the placement's
 // defaults are the values it holds when called, each AlarmTimeN's the time
@@ -30,6 +28,7 @@ struct SettingsContext {
 void ReadClockSettings(const IniDocument& ini, ClockSettings& settings, WindowPlacement& placement,
                        const SettingsContext& context);
 
-// Writes every key that reading reads, in the file's order.
+// Writes every key that reading reads, in the file's order; a key of the
+// [Desktop] section only when it is not at its default.
 void WriteClockSettings(IniDocument& ini, const ClockSettings& settings,
                         const WindowPlacement& placement, const SettingsContext& context);

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/AnsiCodec.h"
+#include "base/AnsiCodec.h"
 
 // Text in the system's ANSI code page (CP_ACP), as the settings file and the
 // alarm message file hold it.

@@ -99,7 +99,7 @@ bool TApplication::IsDialogMessageForAnyForm(MSG& msg) {
   for (TForm* form : forms_) {
     if (form->HandlesDialogKeys() && form->Handle() &&
         (msg.hwnd == form->Handle() || IsChild(form->Handle(), msg.hwnd))) {
-      return IsDialogMessageW(form->Handle(), &msg);
+      return form->PreTranslateKey(msg) || IsDialogMessageW(form->Handle(), &msg);
     }
   }
   return false;

@@ -63,7 +63,7 @@ void DrawPushFace(HWND button, HDC dc, RECT r, bool pressed, bool hot, bool disa
 
 void TGlyphButton::CreateButton(HWND parent, const Bounds& bounds, const std::wstring& caption,
                                 const FontDesc* font, const wchar_t* glyph, DWORD style) {
-  CreateWindowFor(parent, L"BUTTON", BS_OWNERDRAW | style, bounds, caption);
+  CreateWindowFor(parent, L"BUTTON", KeyboardRole::Stop, BS_OWNERDRAW | style, bounds, caption);
   ApplyFont(font);
   glyphName_ = glyph ? glyph : L"";
   LoadGlyph();
@@ -108,8 +108,25 @@ bool TGlyphButton::HandleCommand(WORD code) {
   return true;
 }
 
-bool TGlyphButton::HandleOwnMessage(UINT msg, WPARAM, LPARAM, LRESULT&) {
+bool TGlyphButton::HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (msg) {
+    case WM_GETDLGCODE: {
+      // Enter presses the focused button, as space does: the button takes
+      // the key itself rather than have the dialog manager press the
+      // form's default button (an owner-drawn button is no push button to
+      // it).
+      const auto* message = reinterpret_cast<const MSG*>(lParam);
+      result = DefSubclassProc(Handle(), msg, wParam, lParam);
+      if (message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN) {
+        result |= DLGC_WANTMESSAGE;
+      }
+      return true;
+    }
+    case WM_KEYDOWN:
+      if (wParam != VK_RETURN) return false;
+      Click();
+      result = 0;
+      return true;
     case WM_MOUSEMOVE:
       if (!hot_) {
         hot_ = true;
@@ -125,6 +142,15 @@ bool TGlyphButton::HandleOwnMessage(UINT msg, WPARAM, LPARAM, LRESULT&) {
     default:
       return false;
   }
+}
+
+void TGlyphButton::DrawFocus(const DRAWITEMSTRUCT& dis) const {
+  // The window system says whether focus cues show (ODS_NOFOCUSRECT until
+  // the keyboard is used, by its UI-state rules).
+  if (!(dis.itemState & ODS_FOCUS) || (dis.itemState & ODS_NOFOCUSRECT)) return;
+  RECT r = dis.rcItem;
+  InflateRect(&r, -Scaled(3), -Scaled(3));
+  DrawFocusRect(dis.hDC, &r);
 }
 
 void TGlyphButton::DrawFace(HDC dc, RECT area, bool disabled) const {
@@ -167,7 +193,6 @@ void TGlyphButton::DrawFace(HDC dc, RECT area, bool disabled) const {
 // ---- TSpeedButton
 
 void TSpeedButton::Create(HWND parent, const Props& props) {
-  // Not a tab stop: the flat button is for the mouse.
   CreateButton(parent, props.bounds, props.caption, props.font, props.glyph, 0);
 }
 
@@ -183,6 +208,7 @@ bool TSpeedButton::HandleDrawItem(const DRAWITEMSTRUCT& dis) {
     DrawEdge(dis.hDC, &r, BDR_RAISEDINNER, BF_RECT);
   }
   DrawFace(dis.hDC, r, disabled);
+  DrawFocus(dis);
   return true;
 }
 
@@ -192,6 +218,11 @@ void TBitBtn::Create(HWND parent, const Props& props) {
   const BitBtnLook& look = kBitBtnLooks[static_cast<int>(props.kind)];
   CreateButton(parent, props.bounds, look.caption, props.font, look.glyph, WS_TABSTOP);
   isDefault_ = props.kind == BitBtnKind::Ok;
+  if (props.kind == BitBtnKind::Close) {
+    // Esc clicks the button that closes the form: the dialog manager finds
+    // it by this id.
+    SetWindowLongPtrW(Handle(), GWLP_ID, IDCANCEL);
+  }
   if (isDefault_) {
     // The dialog manager finds the default button by its id.
     SetWindowLongPtrW(Handle(), GWLP_ID, IDOK);
@@ -209,9 +240,6 @@ bool TBitBtn::HandleDrawItem(const DRAWITEMSTRUCT& dis) {
   RECT face = r;
   if (pressed) OffsetRect(&face, 1, 1);
   DrawFace(dis.hDC, face, disabled);
-  if (focused && !(dis.itemState & ODS_NOFOCUSRECT)) {
-    InflateRect(&r, -4, -4);
-    DrawFocusRect(dis.hDC, &r);
-  }
+  DrawFocus(dis);
   return true;
 }

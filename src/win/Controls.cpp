@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
+#include "base/DialogKeys.h"
 #include "win/Application.h"
 
 namespace {
@@ -18,6 +20,18 @@ constexpr wchar_t kPageClass[] = L"QuorvelPage";
 constexpr wchar_t kGroupClass[] = L"QuorvelGroup";
 // Where a group's caption starts on its top line.
 constexpr int kCaptionLeft = 6;
+
+// The window styles of each keyboard role, in the order of KeyboardRole.
+struct KeyboardStyles {
+  DWORD style;
+  DWORD exStyle;
+};
+constexpr KeyboardStyles kKeyboardStyles[] = {
+    {WS_GROUP, 0},
+    {WS_GROUP | WS_TABSTOP, 0},
+    {WS_GROUP, WS_EX_CONTROLPARENT},
+};
+static_assert(std::size(kKeyboardStyles) == static_cast<size_t>(KeyboardRole::Container) + 1);
 
 bool OwnedByThisThread(HWND window) {
   return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
@@ -39,16 +53,27 @@ void RaiseEvent(const std::function<void(TObject*)>& handler, TObject* sender) {
 // A tab page routes the notifications of the controls on it as a form does.
 // It paints its ground itself, also into a child's DC when a themed control
 // asks for what lies behind it (WM_PRINTCLIENT).
+//
+// A multi-line edit on a page asks its parent to move the focus on Tab and
+// posts it WM_CLOSE on Esc: the form answers both, as Tab and as Esc.
 LRESULT CALLBACK PageProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (RouteControlMessage(msg, wParam, lParam, DialogBrush(), result)) return result;
-  if (msg == WM_ERASEBKGND || msg == WM_PRINTCLIENT) {
-    RECT r{};
-    GetClientRect(window, &r);
-    FillRect(reinterpret_cast<HDC>(wParam), &r, DialogBrush());
-    return 1;
+  switch (msg) {
+    case WM_ERASEBKGND:
+    case WM_PRINTCLIENT: {
+      RECT r{};
+      GetClientRect(window, &r);
+      FillRect(reinterpret_cast<HDC>(wParam), &r, DialogBrush());
+      return 1;
+    }
+    case WM_NEXTDLGCTL:
+      return SendMessageW(GetAncestor(window, GA_ROOT), msg, wParam, lParam);
+    case WM_CLOSE:
+      return SendMessageW(GetAncestor(window, GA_ROOT), WM_COMMAND, IDCANCEL, 0);
+    default:
+      return DefWindowProcW(window, msg, wParam, lParam);
   }
-  return DefWindowProcW(window, msg, wParam, lParam);
 }
 
 // Registers one of the layer's own window classes, once.
@@ -87,12 +112,15 @@ TControl* TControl::FromHandle(HWND window) {
   return static_cast<TControl*>(GetPropW(window, kControlProperty));
 }
 
-void TControl::CreateWindowFor(HWND parent, const wchar_t* windowClass, DWORD style,
-                               const Bounds& bounds, const std::wstring& caption, DWORD exStyle) {
+void TControl::CreateWindowFor(HWND parent, const wchar_t* windowClass, KeyboardRole role,
+                               DWORD style, const Bounds& bounds, const std::wstring& caption,
+                               DWORD exStyle) {
   Unbind();
   design_ = bounds;
   hasFont_ = false;
-  HWND window = CreateWindowExW(exStyle, windowClass, caption.c_str(), WS_CHILD | WS_VISIBLE | style,
+  const KeyboardStyles& keyboard = kKeyboardStyles[static_cast<size_t>(role)];
+  HWND window = CreateWindowExW(exStyle | keyboard.exStyle, windowClass, caption.c_str(),
+                                WS_CHILD | WS_VISIBLE | keyboard.style | style,
                                 ScaledFor(parent, bounds.left), ScaledFor(parent, bounds.top),
                                 ScaledFor(parent, bounds.width), ScaledFor(parent, bounds.height),
                                 parent, nullptr, Application->Instance(), nullptr);
@@ -254,7 +282,8 @@ bool RouteControlMessage(UINT msg, WPARAM wParam, LPARAM lParam, HBRUSH backgrou
 
 void TLabel::Create(HWND parent, const Props& props) {
   DWORD align = props.align == TextAlign::Right ? SS_RIGHT : SS_LEFTNOWORDWRAP;
-  CreateWindowFor(parent, L"STATIC", SS_NOPREFIX | align, props.bounds, props.caption);
+  CreateWindowFor(parent, L"STATIC", KeyboardRole::Passive, SS_NOPREFIX | align, props.bounds,
+                  props.caption);
   ApplyFont(props.font);
   autoSize_ = props.autoSize;
   SetCaption(props.caption);
@@ -283,7 +312,7 @@ void TLabel::Rescale() {
 // ---- TImage
 
 void TImage::Create(HWND parent, int left, int top) {
-  CreateWindowFor(parent, L"STATIC", SS_ICON, {left, top, 32, 32}, L"");
+  CreateWindowFor(parent, L"STATIC", KeyboardRole::Passive, SS_ICON, {left, top, 32, 32}, L"");
 }
 
 void TImage::SetIcon(HICON icon) {
@@ -308,7 +337,7 @@ void TImage::Rescale() {
 // ---- TPageControl and TTabSheet
 
 void TPageControl::Create(HWND parent, const Props& props) {
-  CreateWindowFor(parent, WC_TABCONTROLW, WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+  CreateWindowFor(parent, WC_TABCONTROLW, KeyboardRole::Stop, WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
                   props.bounds, L"");
   ApplyFont(props.font);
 }
@@ -340,6 +369,7 @@ RECT TPageControl::DisplayArea() const {
   RECT r{};
   GetClientRect(Handle(), &r);
   SendMessageW(Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
+  MapWindowPoints(Handle(), GetParent(Handle()), reinterpret_cast<POINT*>(&r), 2);
   return r;
 }
 
@@ -355,25 +385,65 @@ void TPageControl::AddPage(TTabSheet& page, const wchar_t* caption) {
 
 void TPageControl::ShowActivePage() {
   // The tab row can grow with each tab: every page covers today's area.
+  // The shown page lies on top of its siblings, so its controls come first
+  // in the tab order, then the tab strip and what follows it.
   const RECT area = DisplayArea();
   const int active = ActivePageIndex();
+  HWND focus = GetFocus();
   for (int i = 0; i < PageCount(); ++i) {
-    if (!pages_[i]->Handle()) continue;
-    SetWindowPos(pages_[i]->Handle(), i == active ? HWND_TOP : nullptr, area.left, area.top,
+    HWND page = pages_[i]->Handle();
+    if (!page) continue;
+    SetWindowPos(page, i == active ? HWND_TOP : nullptr, area.left, area.top,
                  area.right - area.left, area.bottom - area.top,
                  SWP_NOACTIVATE | (i == active ? SWP_SHOWWINDOW : SWP_HIDEWINDOW | SWP_NOZORDER));
+    // The focus never stays on a control that can no longer be seen.
+    if (i != active && focus && IsChild(page, focus)) ::SetFocus(Handle());
   }
+}
+
+TPageControl* TPageControl::Containing(HWND form, HWND focus) {
+  for (HWND w = focus; w && w != form; w = GetParent(w)) {
+    if (auto* page = dynamic_cast<TTabSheet*>(FromHandle(w))) return page->pageControl_;
+    if (auto* pages = dynamic_cast<TPageControl*>(FromHandle(w))) return pages;
+  }
+  for (HWND w = GetWindow(form, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (auto* pages = dynamic_cast<TPageControl*>(FromHandle(w))) return pages;
+  }
+  return nullptr;
+}
+
+void TPageControl::StepPage(int step) {
+  const int index = SteppedPage(ActivePageIndex(), step, PageCount());
+  if (index < 0 || index == ActivePageIndex()) return;
+  HWND focus = GetFocus();
+  const bool onStrip = focus == Handle();
+  // As a click on a tab does: the parent hears of the change before and
+  // after it, and may refuse it.
+  HWND parent = GetParent(Handle());
+  NMHDR hdr{Handle(), static_cast<UINT_PTR>(GetDlgCtrlID(Handle())), TCN_SELCHANGING};
+  if (SendMessageW(parent, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr))) return;
+  SendMessageW(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+  hdr.code = TCN_SELCHANGE;
+  SendMessageW(parent, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr));
+  if (onStrip) return;
+  // From inside a page the focus goes to the new page's first stop, made
+  // by now even when the page makes its controls as it first shows.
+  HWND page = pages_[index]->Handle();
+  HWND first = page ? GetNextDlgTabItem(page, nullptr, FALSE) : nullptr;
+  ::SetFocus(first && IsChild(page, first) ? first : Handle());
 }
 
 void TTabSheet::Create(TPageControl& pageControl, const wchar_t* caption) {
   RegisterLayerClass(kPageClass, &PageProc);
   pageControl.AddPage(*this, caption);
+  pageControl_ = &pageControl;
   const RECT area = pageControl.DisplayArea();
-  // Hidden until the page control shows it; a control parent, so that Tab
-  // moves into the page's controls.
-  CreateWindowFor(pageControl.Handle(), kPageClass, WS_CLIPCHILDREN,
-                  {area.left, area.top, area.right - area.left, area.bottom - area.top}, caption,
-                  WS_EX_CONTROLPARENT);
+  // A sibling of the tab strip over its display area, not its child: the
+  // strip is a tab stop, and the dialog manager goes into the children of
+  // containers only. Hidden until the page control shows it.
+  CreateWindowFor(GetParent(pageControl.Handle()), kPageClass, KeyboardRole::Container,
+                  WS_CLIPCHILDREN,
+                  {area.left, area.top, area.right - area.left, area.bottom - area.top}, caption);
   ShowWindow(Handle(), SW_HIDE);
   pageControl.ShowActivePage();
 }
@@ -389,7 +459,7 @@ void TTrackBar::Create(HWND parent, const Props& props) {
   } else if (props.frequency > 0) {
     ticks = TBS_AUTOTICKS | TBS_BOTTOM;
   }
-  CreateWindowFor(parent, TRACKBAR_CLASSW, WS_TABSTOP | TBS_HORZ | ticks, props.bounds, L"");
+  CreateWindowFor(parent, TRACKBAR_CLASSW, KeyboardRole::Stop, TBS_HORZ | ticks, props.bounds, L"");
   min_ = props.min;
   max_ = std::max(props.min, props.max);
   SendMessageW(Handle(), TBM_SETRANGEMIN, FALSE, min_);
@@ -427,7 +497,8 @@ HBRUSH TTrackBar::HandleColor(HDC, HBRUSH parentBackground) {
 // ---- TCheckBox
 
 void TCheckBox::Create(HWND parent, const Props& props) {
-  CreateWindowFor(parent, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, props.bounds, props.caption);
+  CreateWindowFor(parent, L"BUTTON", KeyboardRole::Stop, BS_AUTOCHECKBOX, props.bounds,
+                  props.caption);
   ApplyFont(props.font);
 }
 
@@ -459,16 +530,19 @@ HBRUSH TCheckBox::HandleColor(HDC dc, HBRUSH parentBackground) {
 
 void TRadioGroup::Create(HWND parent, const Props& props) {
   RegisterLayerClass(kGroupClass, &DefWindowProcW);
-  CreateWindowFor(parent, kGroupClass, WS_CLIPCHILDREN, props.bounds, props.caption,
-                  WS_EX_CONTROLPARENT);
+  CreateWindowFor(parent, kGroupClass, KeyboardRole::Container, WS_CLIPCHILDREN, props.bounds,
+                  props.caption);
   ApplyFont(props.font);
   buttons_.clear();
   itemIndex_ = -1;
   columns_ = std::max(1, props.columns);
   for (size_t i = 0; i < props.items.size(); ++i) {
+    // The buttons are one group, so the arrows move between them; the
+    // dialog manager clicks an automatic radio button that the arrows
+    // reach, so the choice follows the focus.
     const DWORD first = i == 0 ? WS_GROUP | WS_TABSTOP : 0;
     buttons_.push_back(CreateWindowExW(0, L"BUTTON", props.items[i],
-                                       WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON | first, 0, 0, 0, 0,
+                                       WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | first, 0, 0, 0, 0,
                                        Handle(), nullptr, Application->Instance(), nullptr));
   }
   LayOutButtons();
@@ -509,6 +583,11 @@ void TRadioGroup::Select(int index) {
   itemIndex_ = index;
   for (int i = 0; i < Count(); ++i) {
     SendMessageW(buttons_[i], BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
+    // The group is one tab stop: Tab comes to the chosen button (the first
+    // while none is chosen), so arriving never changes the choice.
+    const bool stop = i == std::max(index, 0);
+    const LONG_PTR style = GetWindowLongPtrW(buttons_[i], GWL_STYLE);
+    SetWindowLongPtrW(buttons_[i], GWL_STYLE, stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
   }
   if (index >= 0) RaiseClick();
 }
@@ -582,7 +661,7 @@ HBRUSH TRadioGroup::HandleColor(HDC dc, HBRUSH parentBackground) {
 // ---- TEdit
 
 void TEdit::Create(HWND parent, const Props& props) {
-  CreateWindowFor(parent, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, props.bounds, L"",
+  CreateWindowFor(parent, L"EDIT", KeyboardRole::Stop, ES_AUTOHSCROLL, props.bounds, L"",
                   WS_EX_CLIENTEDGE);
   ApplyFont(props.font);
 }
@@ -601,7 +680,8 @@ bool TEdit::HandleCommand(WORD code) {
 // ---- TDateTimePicker
 
 void TDateTimePicker::Create(HWND parent, const Props& props) {
-  CreateWindowFor(parent, DATETIMEPICK_CLASSW, WS_TABSTOP | DTS_TIMEFORMAT, props.bounds, L"");
+  CreateWindowFor(parent, DATETIMEPICK_CLASSW, KeyboardRole::Stop, DTS_TIMEFORMAT, props.bounds,
+                  L"");
   ApplyFont(props.font);
 }
 

@@ -27,6 +27,13 @@
 // form that scales with the DPI the control takes them at the form's DPI,
 // and again when the form's DPI changes (Rescale).
 //
+// Keyboard: every control begins a group of its own, so the arrows never
+// leave it for a neighbour; the controls the user works are tab stops;
+// labels and images are not, and a label made just before a control names
+// it for screen readers. Pages and radio groups are containers: Tab goes
+// into them. In a form with dialog keys (TForm) Tab therefore meets the
+// controls in the order they were made.
+//
 // Making a control: `Create(parent, Props)` with designated initialisers.
 // Create reads the Props (and the FontDesc they point to) at once and keeps
 // nothing of them, so both may be temporaries. A window that cannot be made
@@ -44,6 +51,13 @@ struct Bounds {
   int top = 0;
   int width = 0;
   int height = 0;
+};
+
+// How the keyboard reaches a kind of control.
+enum class KeyboardRole {
+  Passive,    // labels and images: never focused
+  Stop,       // a tab stop
+  Container,  // Tab goes on into its children
 };
 
 class TControl : public TObject {
@@ -89,10 +103,11 @@ class TControl : public TObject {
 
  protected:
   // Makes the window (visible, child of `parent`, `bounds` at its form's
-  // DPI) and binds it to this object. Every control's window is subclassed: HandleOwnMessage sees its
+  // DPI, with the keyboard styles of `role`) and binds it to this object.
+  // Every control's window is subclassed: HandleOwnMessage sees its
   // messages first.
-  void CreateWindowFor(HWND parent, const wchar_t* windowClass, DWORD style, const Bounds& bounds,
-                       const std::wstring& caption, DWORD exStyle = 0);
+  void CreateWindowFor(HWND parent, const wchar_t* windowClass, KeyboardRole role, DWORD style,
+                       const Bounds& bounds, const std::wstring& caption, DWORD exStyle = 0);
   // Sets the control's font and colour: `font`, or the form's font when null.
   void ApplyFont(const FontDesc* font);
   // A message to the control's own window. Return true with `result` set to
@@ -186,6 +201,13 @@ class TPageControl : public TControl {
   // A user's tab click shows the chosen page, then raises OnChange.
   bool HandleNotify(NMHDR* hdr, LRESULT& result) override;
   void Rescale() override;
+  // The page `step` pages on, going round, chosen as a tab click chooses
+  // it (Ctrl+Tab and its kin). Focus on the tab strip stays there; focus
+  // inside the old page goes to the new page's first tab stop.
+  void StepPage(int step);
+  // The page control the keys of `form` work on: the one whose page or tab
+  // strip holds `focus`, else the form's first; null for none.
+  static TPageControl* Containing(HWND form, HWND focus);
 
  private:
   friend class TTabSheet;
@@ -196,8 +218,8 @@ class TPageControl : public TControl {
   std::vector<TTabSheet*> pages_;
 };
 
-// One page of a page control: a child window over the tab's display area in
-// the dialog colour. Its Handle() is the parent of the page's controls; it
+// One page of a page control: a window over the tab's display area in the
+// dialog colour, beside the tab strip under the same parent. Its Handle() is the parent of the page's controls; it
 // routes their notifications like a form does.
 class TTabSheet : public TControl {
  public:
@@ -205,6 +227,10 @@ class TTabSheet : public TControl {
   HBRUSH Background() const;
   // The page control places its pages.
   void Rescale() override {}
+
+ private:
+  friend class TPageControl;
+  TPageControl* pageControl_ = nullptr;
 };
 
 // A horizontal track bar. The user moving it (mouse or keyboard) raises
@@ -273,6 +299,8 @@ class TGlyphButton : public TControl {
   bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   // Glyph and caption centred in `area`, greyed when disabled.
   void DrawFace(HDC dc, RECT area, bool disabled) const;
+  // The focus rectangle inside the button, when focus cues show.
+  void DrawFocus(const DRAWITEMSTRUCT& dis) const;
 
  private:
   // Loads the glyph at the form's DPI (nearest-neighbour stretched).
@@ -285,7 +313,8 @@ class TGlyphButton : public TControl {
 // A flat glyph button: flat (the parent's background and the face) until
 // the pointer is over it, then raised; pressed: sunken. The caption in the
 // font colour (colour buttons show their colour that way), greyed when
-// disabled. It takes no focus from the keyboard.
+// disabled; it is also the window text, which names the button for screen
+// readers. A tab stop: Enter or space presses it.
 class TSpeedButton : public TGlyphButton {
  public:
   struct Props {
@@ -299,8 +328,9 @@ class TSpeedButton : public TGlyphButton {
 };
 
 // The two stock bitmap buttons: a push button with a glyph left of its
-// caption. Close: "閉じる(&C)" with a door; Ok: "OK" with a check mark, the
-// form's default button (Enter clicks it).
+// caption. Close: "閉じる(&C)" with a door, the form's cancel button (Esc
+// clicks it); Ok: "OK" with a check mark, the form's default button (Enter
+// clicks it).
 enum class BitBtnKind { Close, Ok };
 
 class TBitBtn : public TGlyphButton {
@@ -386,7 +416,9 @@ class TListBox : public TCustomListBox {
 };
 
 // A frame with a caption and radio buttons in columns. The selection moving
-// to a button, by the user or by SetItemIndex, raises OnClick.
+// to a button, by the user or by SetItemIndex, raises OnClick. The group is
+// one tab stop, entered at the chosen button; the arrow keys move the
+// choice.
 class TRadioGroup : public TControl {
  public:
   struct Props {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "base/DialogKeys.h"
 #include "win/Application.h"
 #include "win/Controls.h"
 #include "win/Handles.h"
@@ -108,6 +109,7 @@ HWND TForm::Detach() {
   handle_ = nullptr;
   hintWindow_ = nullptr;
   defaultButton_ = nullptr;
+  lastFocus_ = nullptr;
   return window;
 }
 
@@ -183,10 +185,11 @@ void TForm::Close() {
   if (action == CloseAction::None) return;
   if (isMain) {
     Application->Terminate();
-  } else if (action == CloseAction::Hide) {
-    Hide();
   } else {
-    Release();
+    // A released form goes from the screen at once: destroying it waits
+    // for the queued messages, and a half-destroyed frame must not show.
+    Hide();
+    if (action == CloseAction::Free) Release();
   }
 }
 
@@ -281,9 +284,81 @@ const wchar_t* TForm::TipText() {
   return hint_.c_str();
 }
 
+HWND TForm::FirstFocus() const { return GetNextDlgTabItem(handle_, nullptr, FALSE); }
+
+void TForm::FocusControl(HWND control) {
+  if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+    SendMessageW(control, EM_SETSEL, 0, -1);
+  }
+  ::SetFocus(control);
+}
+
+bool TForm::PreTranslateKey(const MSG& msg) {
+  if (!dialogKeys_ || (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)) return false;
+  const KeyPress press{static_cast<int>(msg.wParam), GetKeyState(VK_CONTROL) < 0,
+                       GetKeyState(VK_SHIFT) < 0,
+                       msg.message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0};
+  if (ShowsFocusCues(press)) {
+    const WORD cues = UISF_HIDEFOCUS | (press.alt ? UISF_HIDEACCEL : 0);
+    SendMessageW(handle_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, cues), 0);
+  }
+  if (const int step = PageStepOf(press)) {
+    if (TPageControl* pages = TPageControl::Containing(handle_, GetFocus())) {
+      pages->StepPage(step);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TForm::DispatchDialogMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_ACTIVATE: {
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(handle_, focus)) lastFocus_ = focus;
+        return false;
+      }
+      // A control on a hidden page or one disabled meanwhile cannot take
+      // the focus back.
+      const bool lastUsable = lastFocus_ && IsChild(handle_, lastFocus_) &&
+                              IsWindowVisible(lastFocus_) && IsWindowEnabled(lastFocus_);
+      HWND target = lastUsable ? lastFocus_ : FirstFocus();
+      if (!target) return false;
+      ::SetFocus(target);
+      return true;
+    }
+    case WM_NEXTDLGCTL: {
+      // A form is no dialog window: it moves the focus itself when the
+      // dialog manager or a control asks. lParam set: wParam is the control.
+      HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                                   : GetNextDlgTabItem(handle_, GetFocus(), wParam != 0);
+      if (target && IsChild(handle_, target)) FocusControl(target);
+      return true;
+    }
+    case WM_COMMAND: {
+      // Esc with no cancel button found by the dialog manager (or passed on
+      // by a page): the form's cancel button, else the form closes.
+      if (wParam != IDCANCEL || lParam != 0) return false;
+      if (HWND cancel = GetDlgItem(handle_, IDCANCEL)) {
+        if (IsWindowEnabled(cancel)) {
+          SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(cancel));
+        }
+      } else {
+        Close();
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 LRESULT TForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
   LRESULT routed = 0;
   if (RouteControlMessage(msg, wParam, lParam, background_, routed)) return routed;
+  if (dialogKeys_ && DispatchDialogMessage(msg, wParam, lParam)) return 0;
   switch (msg) {
     case WM_NOTIFY: {
       auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);

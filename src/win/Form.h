@@ -112,6 +112,11 @@ class TForm : public TObject {
   void SetDefaultButton(HWND button) { defaultButton_ = button; }
   // Dialog-like forms let the loop route Tab and Enter to their controls.
   bool HandlesDialogKeys() const { return dialogKeys_; }
+  // The keys a dialog-like form takes before the dialog manager and the
+  // focused control see them: Ctrl+Tab and its kin change the page from
+  // anywhere; a navigation key makes the focus show. True when the key
+  // is used up.
+  bool PreTranslateKey(const MSG& msg);
 
  protected:
   virtual void CreateParams(FormParams& params);
@@ -123,7 +128,16 @@ class TForm : public TObject {
   virtual void FormClose(TObject* /*Sender*/, CloseAction& /*Action*/) {}
   virtual void FormDestroy(TObject* /*Sender*/) {}
 
+  // A dialog-like form: Tab and Shift+Tab move through its controls, the
+  // arrows inside a control or a radio group, Enter presses the focused
+  // button or the default one, Esc clicks the cancel button (a TBitBtn of
+  // the Close kind) or, without one, closes the form. Focus returns to the
+  // control that had it when the form is activated again, else goes to the
+  // first tab stop.
   void SetDialogKeys(bool on) { dialogKeys_ = on; }
+  // The control a dialog-like form focuses when first activated: its first
+  // tab stop unless the form chooses another.
+  virtual HWND FirstFocus() const;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
@@ -134,10 +148,17 @@ class TForm : public TObject {
   void SetWindowRect(int left, int top, int clientWidth, int clientHeight);
   // Lays the form and every control on it out again for `dpi`.
   void ApplyDpi(int dpi);
+  // The dialog keys' messages (SetDialogKeys); true when handled.
+  bool DispatchDialogMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+  // Gives the focus to `control` as the keyboard does: an edit's whole
+  // text is selected.
+  void FocusControl(HWND control);
 
   HWND handle_ = nullptr;
   HWND hintWindow_ = nullptr;
   HWND defaultButton_ = nullptr;
+  // The control that had the focus when the form was last deactivated.
+  HWND lastFocus_ = nullptr;
   FontDesc font_ = kWindowFont;
   bool visible_ = false;
   bool dialogKeys_ = false;

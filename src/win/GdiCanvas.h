@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "render/Canvas.h"
+#include "base/Canvas.h"
 #include "win/Handles.h"
 
 // The clock's canvases and regions over GDI.

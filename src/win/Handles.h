@@ -23,6 +23,7 @@ inline KernelHandle OwnFile(HANDLE file) {
   return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 using FindHandle = std::unique_ptr<void, HandleDeleter<HANDLE, FindClose>>;
+using RegistryKeyHandle = std::unique_ptr<std::remove_pointer_t<HKEY>, HandleDeleter<HKEY, RegCloseKey>>;
 // Memory that a Windows call allocated for its caller with LocalAlloc.
 using LocalMemory = std::unique_ptr<void, HandleDeleter<HLOCAL, LocalFree>>;
 using MemoryDcHandle = std::unique_ptr<std::remove_pointer_t<HDC>, HandleDeleter<HDC, DeleteDC>>;

@@ -7,8 +7,8 @@
 // ---- TCustomListBox
 
 void TCustomListBox::CreateList(HWND parent, const Props& props, DWORD style) {
-  CreateWindowFor(parent, L"LISTBOX",
-                  WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | style,
+  CreateWindowFor(parent, L"LISTBOX", KeyboardRole::Stop,
+                  WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | style,
                   props.bounds, L"", WS_EX_CLIENTEDGE);
   // The font first: setting it resets the entries' height to the font's.
   ApplyFont(props.font);
@@ -179,7 +179,7 @@ bool TCheckListBox::HandleDrawItem(const DRAWITEMSTRUCT& dis) {
   label.left += 2;
   const std::wstring caption = ItemText(index);
   DrawTextW(dc, caption.c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-  if (dis.itemState & ODS_FOCUS) DrawFocusRect(dc, &text);
+  if ((dis.itemState & ODS_FOCUS) && !(dis.itemState & ODS_NOFOCUSRECT)) DrawFocusRect(dc, &text);
   return true;
 }
 

@@ -4,7 +4,8 @@
 
 void TMemo::Create(HWND parent, const Props& props) {
   // With the sunken edge of an edit box.
-  CreateWindowFor(parent, L"EDIT", WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+  CreateWindowFor(parent, L"EDIT", KeyboardRole::Stop,
+                  ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
                   props.bounds, L"", WS_EX_CLIENTEDGE);
   ApplyFont(props.font);
   // Zero lifts the edit control's default limit of 32767 characters.

@@ -1,5 +1,5 @@
 #pragma once
-#include "events/Session.h"
+#include "base/SessionControl.h"
 
 // Ends the Windows session for real: shut down, restart or log off.
 class WindowsSession final : public SessionControl {

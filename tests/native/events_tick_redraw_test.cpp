@@ -110,7 +110,7 @@ class TickRedrawTest : public ::testing::Test {
     }
   }
 
-  ClockSettings settings = DefaultLook();
+  ClockSettings settings = DefaultClockSettings();
   TimeFields fields;
   FixedClock clock;
   LocaleData locale = JapaneseLocale();

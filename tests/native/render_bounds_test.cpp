@@ -29,7 +29,7 @@ void Take(Extent& extent, const std::vector<DrawCall>& calls) {
 
 // Everything visible, one alarm marker, at the second of a large marker.
 ClockSettings AllVisible() {
-  ClockSettings s = DefaultLook();
+  ClockSettings s = DefaultClockSettings();
   s.AlarmEnable[0] = true;
   s.AlarmTime[0] = EncodeTime(7, 40, 0, 0);
   s.BackColorEnabled = true;

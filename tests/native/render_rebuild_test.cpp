@@ -230,7 +230,7 @@ TEST(RenderRebuild, SecondOnlyRedrawsAndPaintsJustTheOldAndNewMarker) {
 // With the marker hidden nothing changes from second to second: nothing is
 // copied. Once the hands layer is drawn anew, the next tick copies it whole.
 TEST(RenderRebuild, SecondOnlyCopiesNothingWithoutAMarkerAndAllAfterNewHands) {
-  ClockSettings look = DefaultLook();
+  ClockSettings look = DefaultClockSettings();
   look.ByouVisible = false;
   RenderFixture f(look);
   f.renderer.FullRebuild();

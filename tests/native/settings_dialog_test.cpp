@@ -3,344 +3,42 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/DateTime.h"
 #include "settings/SetFormRules.h"
 #include "settings/SettingsCodec.h"
+#include "native/support/RecordingSetFormHost.h"
+#include "support/FixedClock.h"
 
 namespace {
 
-// UTF-8 stands in for the ANSI code page: a text that is not converted, or
-// converted byte by byte, shows up as soon as it holds a non-ASCII letter.
-std::string Utf8(std::wstring_view wide) {
-  std::string out;
-  for (wchar_t w : wide) {
-    const auto c = static_cast<char32_t>(w);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | c >> 6);
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | c >> 12);
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-std::wstring FromUtf8(std::string_view bytes) {
-  std::wstring out;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : 2;
-    char32_t c = lead & (0x7F >> extra);
-    for (int k = 1; k <= extra && i + k < bytes.size(); ++k) c = c << 6 | (bytes[i + k] & 0x3F);
-    out += static_cast<wchar_t>(c);
-    i += extra + 1;
-  }
-  return out;
-}
-
-class Utf8Codec : public AnsiCodec {
- public:
-  std::wstring ToWide(std::string_view ansi) const override { return FromUtf8(ansi); }
-  std::string ToAnsi(std::wstring_view wide) const override { return Utf8(wide); }
-};
-
-class FixedClock : public ClockSource {
- public:
-  double now = 0.0;
-  double Now() const override { return now; }
-};
-
-// The form's own date in the time picker; the rules change only its time.
-const double kFormPickerDay = EncodeDate(2001, 2, 3);
-
-std::string Flag(bool on) { return on ? "1" : "0"; }
+using Host = RecordingSetFormHost;
 std::string RowName(ChimeRow row) { return std::to_string(static_cast<int>(row)); }
-
-// The dialog's controls and the main window, with the controls' event
-// rules: boxes start unchecked and raise their click when their state
-// changes; bars clamp to their range and raise nothing; radio groups clamp
-// and raise their click when the selection moves to a button; edits raise
-// their change whenever their text is set; the picker, the lists' entries,
-// marks and selection raise nothing. Every call that reaches the main
-// window, a chooser, a file, a sound, a window or the pages' controls is
-// recorded in order.
-class RecordingHost : public SetFormHost {
- public:
-  SetFormRules* rules = nullptr;
-  std::vector<std::string> calls;
-  std::map<ColorButton, Color> buttonColors;
-  std::map<HandBar, int> barAsked;  // what the fill asked for, before clamping
-  std::map<HandBar, int> bars;      // what the bar shows
-  std::map<DisplayBox, bool> boxes;
-  bool backBox = false;
-  bool backButtonEnabled = true;
-  int sizeBar = 100;
-  int clientWidth = 200, clientHeight = 200;
-  std::wstring status = L"TimeLabel";
-  bool statusTimer = false, mainTimer = true;
-  std::optional<Color> colorAnswer;
-  Color colorPreset = 0;
-  std::optional<ChosenFont> fontAnswer;
-  ChosenFont fontPreset;
-
-  // Page "アラーム", as the form makes it.
-  struct TimeEntry {
-    std::wstring text;
-    bool checked = false;
-  };
-  std::vector<TimeEntry> timeList;
-  std::vector<std::wstring> wavList;
-  int timeSelection = -1, wavSelection = -1;
-  int wavExtent = 0;
-  double picker = kFormPickerDay;
-  bool messageBox = false;
-  int actionGroup = 2;
-  std::wstring memo;
-  bool memoEnabled = true;
-
-  // Page "終了設定".
-  bool exitBox = false;
-  int exitGroup = -1;
-  bool exitMessageBox = false;
-  bool exitControlsEnabled = true;
-
-  // Page "時報".
-  std::map<ChimeRow, bool> chimeBoxes, chimeMessageBoxes;
-  std::map<ChimeRow, bool> chimeMessageEnabled{
-      {ChimeRow::Zihou012, true}, {ChimeRow::Zihou01, true}, {ChimeRow::Zihou30, true}};
-  std::map<ChimeRow, bool> wavEditEnabled = chimeMessageEnabled;
-  std::map<ChimeRow, std::wstring> wavEdits;
-
-  // The message file, the choosers, the main window's message flag.
-  std::optional<std::vector<std::string>> messageFile = std::vector<std::string>{};
-  std::optional<std::string> written;
-  std::wstring writeError;
-  std::optional<std::wstring> wavAnswer;
-  bool messageShowing = false;
-
-  int Redraws() const { return static_cast<int>(std::count(calls.begin(), calls.end(), "redraw")); }
-
-  // What the user does on the alarm page.
-  void ClickTimeEntry(int entry) {
-    timeSelection = entry;
-    rules->CListBoxClick(entry);
-  }
-  void ClickTimeMark(int entry) {
-    timeList[entry].checked = !timeList[entry].checked;
-    ClickTimeEntry(entry);
-  }
-  void PressSpace() { timeList[timeSelection].checked = !timeList[timeSelection].checked; }
-  void ClickWavEntry(int entry) {
-    wavSelection = entry;
-    rules->ListBoxClick(entry);
-  }
-  void MovePicker(double value) {
-    picker = value;
-    rules->DateTime1Change(value);
-  }
-
-  Color ButtonColor(ColorButton b) const override { return buttonColors.at(b); }
-  void SetButtonColor(ColorButton b, Color c) override { buttonColors[b] = c; }
-  void SetBarPosition(HandBar bar, int position) override {
-    const HandBarRange r = RangeOf(bar);
-    barAsked[bar] = position;
-    bars[bar] = std::clamp(position, r.min, r.max);
-  }
-  int SizeBarPosition() const override { return sizeBar; }
-  void SetSizeBarPosition(int position) override { sizeBar = std::clamp(position, 50, 1000); }
-  void SetDisplayBox(DisplayBox box, bool checked) override {
-    if (boxes[box] == checked) return;
-    boxes[box] = checked;
-    rules->DisplayBoxClick(box, checked);
-  }
-  void SetBackBox(bool checked) override {
-    if (backBox == checked) return;
-    backBox = checked;
-    rules->BackBoxClick(checked);
-  }
-  void SetBackColorButtonEnabled(bool enabled) override { backButtonEnabled = enabled; }
-  void SetStatusText(const std::wstring& text) override { status = text; }
-  void SetStatusTimer(bool enabled) override {
-    statusTimer = enabled;
-    calls.push_back(enabled ? "status timer on" : "status timer off");
-  }
-  std::optional<Color> ChooseColor(Color preset) override {
-    colorPreset = preset;
-    calls.push_back("choose colour");
-    return colorAnswer;
-  }
-  std::optional<ChosenFont> ChooseFont(const ChosenFont& preset) override {
-    fontPreset = preset;
-    calls.push_back("choose font");
-    return fontAnswer;
-  }
-  int ClockClientWidth() const override { return clientWidth; }
-  void SetClockClientWidth(int width) override {
-    clientWidth = width;
-    calls.push_back("width " + std::to_string(width));
-  }
-  void SetClockClientHeight(int height) override {
-    clientHeight = height;
-    calls.push_back("height " + std::to_string(height));
-  }
-  void RedrawClock() override { calls.push_back("redraw"); }
-  void SetMainTimer(bool enabled) override {
-    mainTimer = enabled;
-    calls.push_back(enabled ? "main timer on" : "main timer off");
-  }
-
-  void ClearAlarmLists() override {
-    timeList.clear();
-    wavList.clear();
-    timeSelection = wavSelection = -1;
-    calls.push_back("clear lists");
-  }
-  void AddAlarmEntry(const std::wstring& timeText, const std::wstring& wavText,
-                     bool checked) override {
-    timeList.push_back({timeText, checked});
-    wavList.push_back(wavText);
-    calls.push_back("entry " + Utf8(timeText) + " | " + Utf8(wavText) + " | " + Flag(checked));
-  }
-  std::wstring TimeEntryText(int entry) const override { return timeList.at(entry).text; }
-  bool TimeEntryChecked(int entry) const override { return timeList.at(entry).checked; }
-  void SetTimeEntry(int entry, const std::wstring& text, bool checked) override {
-    timeList.at(entry) = {text, checked};
-  }
-  std::wstring WavEntryText(int entry) const override { return wavList.at(entry); }
-  void SetWavEntry(int entry, const std::wstring& text) override { wavList.at(entry) = text; }
-  // Seven pixels a letter.
-  int WavTextWidth(const std::wstring& text) const override {
-    return 7 * static_cast<int>(text.size());
-  }
-  void SetWavListExtent(int pixels) override {
-    wavExtent = pixels;
-    calls.push_back("wav extent " + std::to_string(pixels));
-  }
-  int SelectedEntry() const override { return timeSelection; }
-  void SelectEntry(int entry) override { timeSelection = wavSelection = entry; }
-  double PickerTime() const override { return picker; }
-  void SetPickerTime(double dateTime) override { picker = dateTime; }
-  void SetMessageBox(bool checked) override {
-    calls.push_back("text message box " + Flag(checked));
-    if (messageBox == checked) return;
-    messageBox = checked;
-    rules->MessageCheckBoxClick(checked);
-  }
-  void SetActionGroup(int index) override {
-    calls.push_back("action group " + std::to_string(index));
-    SetRadioGroup(actionGroup, index, [this](int i) { rules->ActionGroupClick(i); });
-  }
-  std::wstring MemoText() const override { return memo; }
-  void SetMemoText(const std::wstring& text) override {
-    memo = text;
-    calls.push_back("memo " + Utf8(text));
-  }
-  void SetMemoEnabled(bool enabled) override {
-    memoEnabled = enabled;
-    calls.push_back("memo enabled " + Flag(enabled));
-  }
-
-  void SetExitWindowsBox(bool checked) override {
-    calls.push_back("exit box " + Flag(checked));
-    if (exitBox == checked) return;
-    exitBox = checked;
-    rules->ExitWindowsCheckBoxClick(checked);
-  }
-  void SetExitGroup(int index) override {
-    calls.push_back("exit group " + std::to_string(index));
-    SetRadioGroup(exitGroup, index, [this](int i) { rules->ExitRGroupClick(i); });
-  }
-  void SetExitMessageBox(bool checked) override {
-    calls.push_back("exit message box " + Flag(checked));
-    if (exitMessageBox == checked) return;
-    exitMessageBox = checked;
-    rules->ExitMessageCheckBoxClick(checked);
-  }
-  void SetExitControlsEnabled(bool enabled) override {
-    exitControlsEnabled = enabled;
-    calls.push_back("exit controls enabled " + Flag(enabled));
-  }
-
-  void SetChimeBox(ChimeRow row, bool checked) override {
-    calls.push_back("chime box " + RowName(row) + " " + Flag(checked));
-    if (chimeBoxes[row] == checked) return;
-    chimeBoxes[row] = checked;
-    rules->ChimeBoxClick(row, checked);
-  }
-  void SetChimeMessageBox(ChimeRow row, bool checked) override {
-    calls.push_back("chime message box " + RowName(row) + " " + Flag(checked));
-    if (chimeMessageBoxes[row] == checked) return;
-    chimeMessageBoxes[row] = checked;
-    rules->ChimeMessageBoxClick(row, checked);
-  }
-  void SetChimeMessageBoxEnabled(ChimeRow row, bool enabled) override {
-    chimeMessageEnabled[row] = enabled;
-    calls.push_back("chime message enabled " + RowName(row) + " " + Flag(enabled));
-  }
-  void SetWavEdit(ChimeRow row, const std::wstring& text) override {
-    calls.push_back("wav edit " + RowName(row) + " " + Utf8(text));
-    wavEdits[row] = text;
-    rules->WavEditChange(row, text);
-  }
-  void SetWavEditEnabled(ChimeRow row, bool enabled) override {
-    wavEditEnabled[row] = enabled;
-    calls.push_back("wav edit enabled " + RowName(row) + " " + Flag(enabled));
-  }
-
-  std::optional<std::vector<std::string>> ReadMessageFile() override {
-    calls.push_back("read message file");
-    return messageFile;
-  }
-  std::wstring WriteMessageFile(const std::string& bytes) override {
-    calls.push_back("write message file");
-    if (writeError.empty()) written = bytes;
-    return writeError;
-  }
-  std::optional<std::wstring> ChooseWavFile(const std::optional<std::wstring>& preset) override {
-    calls.push_back("choose wav " + (preset ? Utf8(*preset) : "(last)"));
-    return wavAnswer;
-  }
-  void PlayWave(const std::string& ansiName) override { calls.push_back("play " + ansiName); }
-  void ShowMessage(const std::wstring& text) override { calls.push_back("message " + Utf8(text)); }
-  void OpenTextWindow(const std::wstring& text) override {
-    calls.push_back("text window " + Utf8(text));
-  }
-  bool MessageShowing() const override { return messageShowing; }
-  void OpenMessageWindow() override {
-    messageShowing = true;
-    calls.push_back("message window");
-  }
-  void ShakeClock(int count) override { calls.push_back("shake " + std::to_string(count)); }
-  void StretchClock(int count) override { calls.push_back("stretch " + std::to_string(count)); }
-
- private:
-  // Three items in each group.
-  template <class Click>
-  static void SetRadioGroup(int& selection, int index, Click click) {
-    const int shown = index < 0 ? -1 : std::min(index, 2);
-    const bool moved = shown >= 0 && shown != selection;
-    selection = shown;
-    if (moved) click(shown);
-  }
-};
 
 class SetFormTest : public ::testing::Test {
  protected:
   SetFormTest() {
     ReadClockSettings(IniDocument(), settings, placement, {locale, clock, codec});
-    host.rules = &rules;
+    NextDialog();
   }
 
+  // Each fill after the first is a new dialog's, on the same controls.
+  void Fill() {
+    if (filled_) NextDialog();
+    filled_ = true;
+    rules->Fill();
+  }
   void Open() {
-    rules.Fill();
-    rules.Show();
+    Fill();
+    rules->Show();
+  }
+  void NextDialog() {
+    dialog_ = std::make_unique<SetFormRules>(host, settings, clock, locale, codec);
+    rules = dialog_.get();
+    host.rules = rules;
   }
 
   Utf8Codec codec;
@@ -348,21 +46,25 @@ class SetFormTest : public ::testing::Test {
   LocaleData locale = JapaneseLocale();
   ClockSettings settings;
   WindowPlacement placement;
-  RecordingHost host;
-  SetFormRules rules{host, settings, clock, locale, codec};
+  Host host;
+  SetFormRules* rules = nullptr;
+
+ private:
+  std::unique_ptr<SetFormRules> dialog_;
+  bool filled_ = false;
 };
 
 TEST_F(SetFormTest, DefaultsOpenTruncatedAndStayUnchanged) {
   const ClockSettings before = settings;
   Open();
-  EXPECT_EQ(host.bars[HandBar::SmallLength], 34);  // 0.35f x 100 = 34.99999...
-  EXPECT_EQ(host.bars[HandBar::SmallWidth], 5);
-  EXPECT_EQ(host.bars[HandBar::LargeLength], 50);
-  EXPECT_EQ(host.bars[HandBar::LargeWidth], 2);  // 0.03f x 100 = 2.9999...
-  EXPECT_EQ(host.bars[HandBar::ByouSize], 14);   // 0.015f x 1000 = 14.9999...
-  EXPECT_EQ(host.bars[HandBar::LargeBack], before.LargeBackLength);
-  EXPECT_EQ(host.bars[HandBar::SmallBack], before.SmallBackLength);
-  rules.Close();
+  EXPECT_EQ(host.Position(Control::SmallLengthTrackBar), 34);  // 0.35f x 100 = 34.99999...
+  EXPECT_EQ(host.Position(Control::SmallWidthTrackBar), 5);
+  EXPECT_EQ(host.Position(Control::LargeLengthTrackBar), 50);
+  EXPECT_EQ(host.Position(Control::LargeWidthTrackBar), 2);  // 0.03f x 100 = 2.9999...
+  EXPECT_EQ(host.Position(Control::ByouSizeTrackBar), 14);   // 0.015f x 1000 = 14.9999...
+  EXPECT_EQ(host.Position(Control::LargeBackTrackBar), before.LargeBackLength);
+  EXPECT_EQ(host.Position(Control::SmallBackTrackBar), before.SmallBackLength);
+  rules->Close();
   EXPECT_EQ(settings.SmallLength, before.SmallLength);
   EXPECT_EQ(settings.LargeWidth, before.LargeWidth);
   EXPECT_EQ(settings.ByouSize, before.ByouSize);
@@ -374,30 +76,30 @@ TEST_F(SetFormTest, FillCopiesColoursAndTheClockWidth) {
   settings.KageColor = 0x111111;
   settings.BackColor = 0x222222;
   host.clientWidth = 321;
-  rules.Fill();
-  EXPECT_EQ(host.buttonColors[ColorButton::Color1], 0x010203u);
-  EXPECT_EQ(host.buttonColors[ColorButton::Color5], 0x0A0B0Cu);
-  EXPECT_EQ(host.buttonColors[ColorButton::KageColor], 0x111111u);
-  EXPECT_EQ(host.buttonColors[ColorButton::BackColor], 0x222222u);
-  EXPECT_EQ(host.sizeBar, 321);
+  Fill();
+  EXPECT_EQ(host.ColorOf(Control::Color1Button), 0x010203u);
+  EXPECT_EQ(host.ColorOf(Control::Color5Button), 0x0A0B0Cu);
+  EXPECT_EQ(host.ColorOf(Control::KageColorButton), 0x111111u);
+  EXPECT_EQ(host.ColorOf(Control::BackColorButton), 0x222222u);
+  EXPECT_EQ(host.Position(Control::SizeTrackBar), 321);
 }
 
 // A stored value goes through the bar and back: what the next dialog shows.
 struct RoundTripCase {
   const char* name;
-  HandBar bar;
+  Control bar;
   int moved;     // the position the user moves the bar to
   int reopened;  // what the fill computes for the stored value
   int shown;     // what the bar then shows
 };
 const RoundTripCase kRoundTrips[] = {
-    {"Length35ReopensAs34", HandBar::SmallLength, 35, 34, 34},
-    {"Length5Stays", HandBar::LargeLength, 5, 5, 5},
-    {"Length10Stays", HandBar::LargeLength, 10, 10, 10},
-    {"Length50Stays", HandBar::SmallLength, 50, 50, 50},
-    {"ByouSize5ReopensAs4", HandBar::ByouSize, 5, 4, 4},
-    {"Width1ReopensAs0AndShows1", HandBar::LargeWidth, 1, 0, 1},
-    {"TailIsOneToOne", HandBar::LargeBack, 77, 77, 77},
+    {"Length35ReopensAs34", Control::SmallLengthTrackBar, 35, 34, 34},
+    {"Length5Stays", Control::LargeLengthTrackBar, 5, 5, 5},
+    {"Length10Stays", Control::LargeLengthTrackBar, 10, 10, 10},
+    {"Length50Stays", Control::SmallLengthTrackBar, 50, 50, 50},
+    {"ByouSize5ReopensAs4", Control::ByouSizeTrackBar, 5, 4, 4},
+    {"Width1ReopensAs0AndShows1", Control::LargeWidthTrackBar, 1, 0, 1},
+    {"TailIsOneToOne", Control::LargeBackTrackBar, 77, 77, 77},
 };
 
 void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
@@ -407,11 +109,11 @@ class RoundTripTest : public SetFormTest, public ::testing::WithParamInterface<R
 TEST_P(RoundTripTest, StoredValueReopens) {
   const RoundTripCase& c = GetParam();
   Open();
-  rules.HandBarChange(c.bar, c.moved);
-  rules.Close();
-  rules.Fill();
-  EXPECT_EQ(host.barAsked[c.bar], c.reopened);
-  EXPECT_EQ(host.bars[c.bar], c.shown);
+  host.Move(c.bar, c.moved);
+  rules->Close();
+  Fill();
+  EXPECT_EQ(host.asked[c.bar], c.reopened);
+  EXPECT_EQ(host.Position(c.bar), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, RoundTripTest, ::testing::ValuesIn(kRoundTrips),
@@ -420,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Bars, RoundTripTest, ::testing::ValuesIn(kRoundTrips),
 TEST_F(SetFormTest, BarMovesStoreSingleProductsAndRedraw) {
   Open();
   host.calls.clear();
-  rules.HandBarChange(HandBar::SmallLength, 35);
-  rules.HandBarChange(HandBar::ByouSize, 30);
-  rules.HandBarChange(HandBar::SmallBack, 12);
+  host.Move(Control::SmallLengthTrackBar, 35);
+  host.Move(Control::ByouSizeTrackBar, 30);
+  host.Move(Control::SmallBackTrackBar, 12);
   EXPECT_EQ(settings.SmallLength, static_cast<float>(35 * 0.01));
   EXPECT_EQ(settings.ByouSize, static_cast<float>(30 * 0.001));
   EXPECT_EQ(settings.SmallBackLength, 12);
@@ -433,9 +135,9 @@ TEST_F(SetFormTest, OutOfRangeValueShowsClampedAndStaysStored) {
   settings.LargeLength = 0.8f;
   settings.SmallBackLength = 500;
   Open();
-  EXPECT_EQ(host.bars[HandBar::LargeLength], 50);
-  EXPECT_EQ(host.bars[HandBar::SmallBack], 100);
-  rules.Close();
+  EXPECT_EQ(host.Position(Control::LargeLengthTrackBar), 50);
+  EXPECT_EQ(host.Position(Control::SmallBackTrackBar), 100);
+  rules->Close();
   EXPECT_EQ(settings.LargeLength, 0.8f);
   EXPECT_EQ(settings.SmallBackLength, 500);
 }
@@ -447,73 +149,77 @@ TEST(TruncatedPositionTest, SaturatesWhatNoIntHolds) {
   EXPECT_EQ(TruncatedPosition(-0.019f, 100), -1);  // toward zero
 }
 
-TEST_F(SetFormTest, FillRedrawsOncePerDisplayBoxThatIsOn) {
+// However many boxes of the clock's look are on, the fill draws the clock
+// once, at its end, with every value in place.
+TEST_F(SetFormTest, FillRedrawsTheClockOnceWithItsFinalValues) {
   settings.SmallVisible = settings.LargeVisible = settings.ByouVisible = true;
   settings.RinkakuVisible = settings.ZikanVisible = settings.DateVisible = false;
   settings.DateClear = true;
-  settings.BackColorEnabled = false;
-  rules.Fill();
-  EXPECT_EQ(host.Redraws(), 4);
-  EXPECT_TRUE(host.boxes[DisplayBox::DateClear]);
-  EXPECT_FALSE(host.boxes[DisplayBox::Date]);
+  settings.BackColorEnabled = true;
+  Fill();
+  EXPECT_EQ(host.Redraws(), 1);
+  EXPECT_EQ(host.calls.back(), "redraw");
+  EXPECT_TRUE(host.Checked(Control::DateClearCheckBox));
+  EXPECT_FALSE(host.Checked(Control::DateCheckBox));
 }
 
 TEST_F(SetFormTest, BackColorButtonFollowsTheBoxFromTheFirstClick) {
   settings.BackColorEnabled = false;
   Open();
-  EXPECT_TRUE(host.backButtonEnabled);  // enabled as the form made it
-  rules.BackBoxClick(true);
+  EXPECT_TRUE(host.Enabled(Control::BackColorButton));  // enabled as the form made it
+  host.Click(Control::BackCBox);
   EXPECT_TRUE(settings.BackColorEnabled);
-  rules.BackBoxClick(false);
-  EXPECT_FALSE(host.backButtonEnabled);
+  host.Click(Control::BackCBox);
+  EXPECT_FALSE(host.Enabled(Control::BackColorButton));
   EXPECT_FALSE(settings.BackColorEnabled);
 
   settings.BackColorEnabled = true;
-  host.backBox = false;
-  host.backButtonEnabled = false;
-  rules.Fill();
-  EXPECT_TRUE(host.backButtonEnabled);
+  host.values[Control::BackCBox] = false;
+  host.enabled[Control::BackColorButton] = false;
+  Fill();
+  EXPECT_TRUE(host.Enabled(Control::BackColorButton));
 }
 
 TEST_F(SetFormTest, DisplayBoxesStoreTheirSetting) {
-  const std::pair<DisplayBox, bool ClockSettings::*> boxes[] = {
-      {DisplayBox::Tansin, &ClockSettings::SmallVisible},
-      {DisplayBox::Cyousin, &ClockSettings::LargeVisible},
-      {DisplayBox::Byou, &ClockSettings::ByouVisible},
-      {DisplayBox::Rinkaku, &ClockSettings::RinkakuVisible},
-      {DisplayBox::Zikan, &ClockSettings::ZikanVisible},
-      {DisplayBox::DateClear, &ClockSettings::DateClear},
-      {DisplayBox::Date, &ClockSettings::DateVisible},
+  const std::pair<Control, bool ClockSettings::*> boxes[] = {
+      {Control::TansinVisibleCheckBox, &ClockSettings::SmallVisible},
+      {Control::CyousinVisibleCheckBox, &ClockSettings::LargeVisible},
+      {Control::ByouVisibleCheckBox, &ClockSettings::ByouVisible},
+      {Control::RinkakuCheckBox, &ClockSettings::RinkakuVisible},
+      {Control::ZikanCheckBox, &ClockSettings::ZikanVisible},
+      {Control::DateClearCheckBox, &ClockSettings::DateClear},
+      {Control::DateCheckBox, &ClockSettings::DateVisible},
   };
   for (auto [box, setting] : boxes) {
-    rules.DisplayBoxClick(box, false);
+    host.values[box] = true;
+    host.Click(box);
     EXPECT_FALSE(settings.*setting);
-    rules.DisplayBoxClick(box, true);
+    host.Click(box);
     EXPECT_TRUE(settings.*setting);
   }
   EXPECT_EQ(host.Redraws(), 14);
 }
 
 TEST_F(SetFormTest, ColourButtonsStartFromTheirCaptionColour) {
-  const std::pair<ColorButton, Color ClockSettings::*> buttons[] = {
-      {ColorButton::Color1, &ClockSettings::Color1},
-      {ColorButton::Color2, &ClockSettings::Color2},
-      {ColorButton::Color3, &ClockSettings::Color3},
-      {ColorButton::Color4, &ClockSettings::Color4},
-      {ColorButton::Color5, &ClockSettings::Color5},
-      {ColorButton::KageColor, &ClockSettings::KageColor},
-      {ColorButton::BackColor, &ClockSettings::BackColor},
+  const std::pair<Control, Color ClockSettings::*> buttons[] = {
+      {Control::Color1Button, &ClockSettings::Color1},
+      {Control::Color2Button, &ClockSettings::Color2},
+      {Control::Color3Button, &ClockSettings::Color3},
+      {Control::Color4Button, &ClockSettings::Color4},
+      {Control::Color5Button, &ClockSettings::Color5},
+      {Control::KageColorButton, &ClockSettings::KageColor},
+      {Control::BackColorButton, &ClockSettings::BackColor},
   };
   Open();
   Color next = 0x100;
   for (auto [button, setting] : buttons) {
-    host.buttonColors[button] = next;
+    host.values[button] = next;
     host.colorAnswer = next + 1;
     host.calls.clear();
-    rules.ColorButtonClick(button);
+    rules->ColorButtonClick(button);
     EXPECT_EQ(host.colorPreset, next);
     EXPECT_EQ(settings.*setting, next + 1);
-    EXPECT_EQ(host.buttonColors[button], next + 1);
+    EXPECT_EQ(host.ColorOf(button), next + 1);
     EXPECT_EQ(host.Redraws(), 1);
     next += 0x100;
   }
@@ -525,11 +231,11 @@ TEST_F(SetFormTest, CancelledChoosersChangeNothingAndDoNotRedraw) {
   host.calls.clear();
   host.colorAnswer.reset();
   host.fontAnswer.reset();
-  rules.ColorButtonClick(ColorButton::Color2);
-  rules.FontButtonClick(FontButton::Date);
-  rules.MessageColorClick();
+  rules->ColorButtonClick(Control::Color2Button);
+  rules->FontButtonClick(FontButton::Date);
+  rules->MessageColorClick();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"choose colour", "choose font", "choose colour"}));
-  EXPECT_EQ(host.buttonColors[ColorButton::Color2], before.Color2);
+  EXPECT_EQ(host.ColorOf(Control::Color2Button), before.Color2);
   EXPECT_EQ(settings.Color2, before.Color2);
   EXPECT_EQ(settings.DateFontName, before.DateFontName);
   EXPECT_EQ(settings.MessageColor, before.MessageColor);
@@ -541,7 +247,7 @@ TEST_F(SetFormTest, FontButtonsPresetAndStoreColourSizeAndName) {
   settings.TimeFontSize = 9;
   settings.TimeFontColor = 0x123456;
   host.fontAnswer = ChosenFont{"Courier", 20, 0x654321};
-  rules.FontButtonClick(FontButton::Zikan);
+  rules->FontButtonClick(FontButton::Zikan);
   EXPECT_EQ(host.fontPreset.name, "Arial");
   EXPECT_EQ(host.fontPreset.size, 9);
   EXPECT_EQ(host.fontPreset.color, 0x123456u);
@@ -554,14 +260,14 @@ TEST_F(SetFormTest, FontButtonsPresetAndStoreColourSizeAndName) {
 
 TEST_F(SetFormTest, MessageColourIsStoredWithoutRedraw) {
   host.colorAnswer = 0x00FF00;
-  rules.MessageColorClick();
+  rules->MessageColorClick();
   EXPECT_EQ(host.colorPreset, 0x0000FFu);  // the default, red
   EXPECT_EQ(settings.MessageColor, 0x00FF00u);
   EXPECT_EQ(host.Redraws(), 0);
 }
 
 TEST_F(SetFormTest, SizeBarSetsWidthThenHeightThenRedraws) {
-  rules.SizeBarChange(300);
+  host.Move(Control::SizeTrackBar, 300);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"width 300", "height 300", "redraw"}));
 }
 
@@ -584,7 +290,7 @@ TEST_P(CloseSizeTest, ClosingAppliesTheSizeBar) {
   host.clientWidth = GetParam().width;
   host.clientHeight = GetParam().height;
   Open();
-  rules.Close();
+  rules->Close();
   EXPECT_EQ(host.clientWidth, GetParam().closed);
   EXPECT_EQ(host.clientHeight, GetParam().closed);
 }
@@ -597,7 +303,7 @@ TEST_F(SetFormTest, TimersSwapWhileOpenAndBackAfterClosing) {
   EXPECT_TRUE(host.statusTimer);
   EXPECT_FALSE(host.mainTimer);
   host.calls.clear();
-  rules.Close();
+  rules->Close();
   EXPECT_EQ(host.calls,
             (std::vector<std::string>{"write message file", "width 200", "height 200", "redraw",
                                       "status timer off", "main timer on"}));
@@ -607,7 +313,7 @@ TEST_F(SetFormTest, StatusClockShowsDateAndTime) {
   Open();
   EXPECT_EQ(host.status, L"TimeLabel");
   clock.now = EncodeDate(2026, 12, 16) + EncodeTime(7, 5, 9, 0);
-  rules.StatusTick();
+  rules->StatusTick();
   EXPECT_EQ(host.status, DateTimeToStr(clock.now, locale));
   EXPECT_NE(host.status.find(L"7:05:09"), std::wstring::npos);
 }
@@ -654,14 +360,19 @@ const ListCase kListCases[] = {
      "10100", "w.p..", kPicked, 2},
     {"MarkClickEnablesAtOnce", {{Op::ClickMark, 4}}, "10101", "10101", "w.w.w", 5 * kHour, 4},
     {"MarkClickDisablesAtOnce", {{Op::ClickMark, 0}}, "00100", "00100", "..w..", 1 * kHour, 0},
-    {"SpaceBarWaitsForTheNextClick", {{Op::ClickEntry, 1}, {Op::Space, 0}}, "11100", "10100",
-     "w.w..", 2 * kHour, 1},
-    {"SpaceBarReachesAtTheNextClick", {{Op::ClickEntry, 1}, {Op::Space, 0}, {Op::ClickEntry, 3}},
+    // The space bar and a click on the mark are one and the same.
+    {"SpaceBarEnablesAtOnce", {{Op::ClickEntry, 1}, {Op::Space, 0}}, "11100", "11100", "www..",
+     2 * kHour, 1},
+    {"MarkClickOfTheSelectionEnablesAlike", {{Op::ClickEntry, 1}, {Op::ClickMark, 1}}, "11100",
+     "11100", "www..", 2 * kHour, 1},
+    {"SpaceBarDisablesAtOnce", {{Op::ClickEntry, 2}, {Op::Space, 0}}, "10000", "10000", "w.w..",
+     3 * kHour, 2},
+    {"SpaceBarStaysAtTheNextClick", {{Op::ClickEntry, 1}, {Op::Space, 0}, {Op::ClickEntry, 3}},
      "11100", "11100", "www..", 4 * kHour, 3},
-    {"SpaceBarReachesAtThePicker",
+    {"SpaceBarThenPicker",
      {{Op::ClickEntry, 1}, {Op::Space, 0}, {Op::MovePicker, kPicked}}, "11100", "11100", "wpw..",
      kPicked, 1},
-    {"SpaceBarOffReachesAtThePicker",
+    {"SpaceBarOffThenPicker",
      {{Op::ClickEntry, 0}, {Op::Space, 0}, {Op::MovePicker, kPicked}}, "00100", "00100", "p.w..",
      kPicked, 0},
 };
@@ -768,25 +479,25 @@ TEST_F(SetFormTest, WavListScrollsToItsWidestEntryPlus100) {
   host.ClickWavEntry(2);
   host.wavAnswer = longer;
   host.calls.clear();
-  rules.WavOpenButtonClick();
+  rules->WavOpenButtonClick();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"choose wav (last)", "wav extent 240"}));
   EXPECT_EQ(host.wavList[2], longer);
   EXPECT_EQ(settings.WaveFileName[2], Utf8(longer));
 
   host.wavAnswer.reset();
   host.calls.clear();
-  rules.WavOpenButtonClick();
+  rules->WavOpenButtonClick();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"choose wav (last)", "wav extent 240"}));
   EXPECT_EQ(settings.WaveFileName[2], Utf8(longer));
 
   host.calls.clear();
-  rules.WavDeleteButtonClick();
+  rules->WavDeleteButtonClick();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"wav extent 226"}));
   EXPECT_EQ(host.wavList[2], L"");
   EXPECT_EQ(settings.WaveFileName[2], "");
 
   host.ClickWavEntry(1);
-  rules.WavDeleteButtonClick();
+  rules->WavDeleteButtonClick();
   EXPECT_EQ(host.wavExtent, 7 * 5 + 100);
   EXPECT_EQ(settings.WaveFileName[1], "");
 }
@@ -797,9 +508,9 @@ TEST_F(SetFormTest, AlarmButtonsWithoutASelectionOnlyReport) {
   Open();
   host.calls.clear();
   host.MovePicker(kFormPickerDay + At(kPicked));
-  rules.WavOpenButtonClick();
-  rules.WavDeleteButtonClick();
-  rules.TestButtonClick();
+  rules->WavOpenButtonClick();
+  rules->WavDeleteButtonClick();
+  rules->TestButtonClick();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"message 設定する項目を選択してください",
                                                   "message 設定する項目を選択してください",
                                                   "message テストする時間項目を選択してください"}));
@@ -838,7 +549,7 @@ TEST_P(AlarmTestButtonTest, PlaysShowsTheMemoAsItIsNowAndRunsTheEffect) {
   host.ClickWavEntry(3);
   host.memo = L"朝です\r\n起きて\r\n";  // typed, not saved
   host.calls.clear();
-  rules.TestButtonClick();
+  rules->TestButtonClick();
   EXPECT_EQ(host.calls, c.calls);
 }
 
@@ -848,13 +559,13 @@ INSTANTIATE_TEST_SUITE_P(Alarms, AlarmTestButtonTest, ::testing::ValuesIn(kAlarm
 TEST_F(SetFormTest, MemoFollowsTheMessageBox) {
   settings.TextMessage = false;
   Open();
-  EXPECT_TRUE(host.memoEnabled);  // as the form made it
-  rules.MessageCheckBoxClick(true);
+  EXPECT_TRUE(host.Enabled(Control::Memo));  // as the form made it
+  host.Click(Control::MessageCheckBox);
   EXPECT_TRUE(settings.TextMessage);
-  EXPECT_TRUE(host.memoEnabled);
-  rules.MessageCheckBoxClick(false);
+  EXPECT_TRUE(host.Enabled(Control::Memo));
+  host.Click(Control::MessageCheckBox);
   EXPECT_FALSE(settings.TextMessage);
-  EXPECT_FALSE(host.memoEnabled);
+  EXPECT_FALSE(host.Enabled(Control::Memo));
 }
 
 // Radio groups clamp what the fill gives them and store through their click
@@ -885,42 +596,47 @@ class RadioGroupTest : public SetFormTest, public ::testing::WithParamInterface<
 TEST_P(RadioGroupTest, FillClampsAndStoresOnAMove) {
   const RadioCase& c = GetParam();
   int& setting = c.group == Group::Action ? settings.AlarmAction : settings.ExitPattern;
-  const int& shown = c.group == Group::Action ? host.actionGroup : host.exitGroup;
+  const Control group = c.group == Group::Action ? Control::ActionGroup : Control::ExitRGroup;
   setting = c.stored;
   Open();
-  EXPECT_EQ(shown, c.shown);
+  EXPECT_EQ(host.Position(group), c.shown);
   EXPECT_EQ(setting, c.storedAfterFill);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, RadioGroupTest, ::testing::ValuesIn(kRadioCases),
                          [](const auto& info) { return info.param.name; });
 
+// How many of the two controls that the exit box governs are enabled.
+int ExitControlsEnabled(const Host& host) {
+  return host.Enabled(Control::ExitRGroup) + host.Enabled(Control::ExitMessageCheckBox);
+}
+
 TEST_F(SetFormTest, ExitControlsFollowTheBoxAndKeepTheirValues) {
   settings.ExitWindows = false;
   settings.ExitPattern = 1;
   settings.ExitMessage = true;
-  rules.Fill();
-  EXPECT_TRUE(host.exitControlsEnabled);  // as the form made them, until shown
-  rules.Show();
-  EXPECT_FALSE(host.exitControlsEnabled);
-  EXPECT_EQ(host.exitGroup, 1);
-  EXPECT_TRUE(host.exitMessageBox);
+  Fill();
+  EXPECT_EQ(ExitControlsEnabled(host), 2);  // as the form made them, until shown
+  rules->Show();
+  EXPECT_EQ(ExitControlsEnabled(host), 0);
+  EXPECT_EQ(host.Position(Control::ExitRGroup), 1);
+  EXPECT_TRUE(host.Checked(Control::ExitMessageCheckBox));
 
-  rules.ExitWindowsCheckBoxClick(true);
-  EXPECT_TRUE(host.exitControlsEnabled);
+  host.Click(Control::ExitWindowsCheckBox);
+  EXPECT_EQ(ExitControlsEnabled(host), 2);
   EXPECT_TRUE(settings.ExitWindows);
-  rules.ExitRGroupClick(2);
-  rules.ExitMessageCheckBoxClick(false);
-  rules.ExitWindowsCheckBoxClick(false);
-  EXPECT_FALSE(host.exitControlsEnabled);
+  host.Move(Control::ExitRGroup, 2);
+  host.Click(Control::ExitMessageCheckBox);
+  host.Click(Control::ExitWindowsCheckBox);
+  EXPECT_EQ(ExitControlsEnabled(host), 0);
   EXPECT_FALSE(settings.ExitWindows);
   EXPECT_EQ(settings.ExitPattern, 2);
   EXPECT_FALSE(settings.ExitMessage);
 
   settings.ExitWindows = true;
-  rules.Fill();
-  rules.Show();
-  EXPECT_TRUE(host.exitControlsEnabled);
+  Fill();
+  rules->Show();
+  EXPECT_EQ(ExitControlsEnabled(host), 2);
 }
 
 // The chime page's rows and the settings they edit.
@@ -929,32 +645,33 @@ struct ChimeRowCase {
   bool ClockSettings::*chime;
   bool ClockSettings::*message;
   std::string ClockSettings::*sound;
+  Control box, messageBox, edit;
 };
 const ChimeRowCase kChimeRowCases[] = {
     {ChimeRow::Zihou012, &ClockSettings::Zihou012, &ClockSettings::Zihou012Msg,
-     &ClockSettings::ZihouWave1},
+     &ClockSettings::ZihouWave1, Control::_012CheckBox, Control::_012MessageCBox, Control::WavEdit1},
     {ChimeRow::Zihou01, &ClockSettings::Zihou01, &ClockSettings::Zihou01Msg,
-     &ClockSettings::ZihouWave2},
+     &ClockSettings::ZihouWave2, Control::_01CheckBox, Control::_01MessageCBox, Control::WavEdit2},
     {ChimeRow::Zihou30, &ClockSettings::Zihou30, &ClockSettings::Zihou30Msg,
-     &ClockSettings::ZihouWave3},
+     &ClockSettings::ZihouWave3, Control::_30CheckBox, Control::_30MessageCBox, Control::WavEdit3},
 };
 
 TEST_F(SetFormTest, ChimeBoxesEnableTheirRows) {
   for (const ChimeRowCase& r : kChimeRowCases) {
     SCOPED_TRACE("row " + RowName(r.row));
     for (const bool on : {false, true}) {
-      RecordingHost fresh;
+      Host fresh;
       SetFormRules freshRules{fresh, settings, clock, locale, codec};
       fresh.rules = &freshRules;
       settings.*r.chime = on;
       freshRules.Fill();
       freshRules.Show();
-      EXPECT_EQ(fresh.chimeMessageEnabled[r.row], on);
-      EXPECT_TRUE(fresh.wavEditEnabled[r.row]);  // a row that is off still takes a sound
-      freshRules.ChimeBoxClick(r.row, !on);
+      EXPECT_EQ(fresh.Enabled(r.messageBox), on);
+      EXPECT_TRUE(fresh.Enabled(r.edit));  // a row that is off still takes a sound
+      fresh.Click(r.box);
       EXPECT_EQ(settings.*r.chime, !on);
-      EXPECT_EQ(fresh.chimeMessageEnabled[r.row], !on);
-      EXPECT_EQ(fresh.wavEditEnabled[r.row], !on);
+      EXPECT_EQ(fresh.Enabled(r.messageBox), !on);
+      EXPECT_EQ(fresh.Enabled(r.edit), !on);
     }
   }
 }
@@ -964,7 +681,7 @@ TEST_F(SetFormTest, ChimeMessageBoxesAndEditsStoreTheirRow) {
   for (const ChimeRowCase& r : kChimeRowCases) {
     SCOPED_TRACE("row " + RowName(r.row));
     const bool otherMessages[] = {settings.Zihou012Msg, settings.Zihou01Msg, settings.Zihou30Msg};
-    rules.ChimeMessageBoxClick(r.row, !(settings.*r.message));
+    host.Click(r.messageBox);
     const bool afterMessages[] = {settings.Zihou012Msg, settings.Zihou01Msg, settings.Zihou30Msg};
     EXPECT_EQ(std::count(std::begin(afterMessages), std::end(afterMessages), true) -
                   std::count(std::begin(otherMessages), std::end(otherMessages), true),
@@ -973,7 +690,7 @@ TEST_F(SetFormTest, ChimeMessageBoxesAndEditsStoreTheirRow) {
     std::wstring typed;
     for (const wchar_t c : std::wstring(L"D:\\鐘")) {
       typed += c;
-      rules.WavEditChange(r.row, typed);
+      host.Type(r.edit, typed);
       EXPECT_EQ(settings.*r.sound, Utf8(typed));
     }
   }
@@ -987,15 +704,15 @@ TEST_F(SetFormTest, ChimeWavButtonsStartFromTheirEdit) {
     SCOPED_TRACE("row " + RowName(r.row));
     host.wavAnswer = L"E:\\鐘.wav";
     host.calls.clear();
-    rules.WavButtonClick(r.row);
+    rules->WavButtonClick(r.row);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"choose wav 古い音.wav",
-                                                    "wav edit " + RowName(r.row) + " E:\\鐘.wav"}));
-    EXPECT_EQ(host.wavEdits[r.row], L"E:\\鐘.wav");
+                                                    "set " + NameOf(r.edit) + " E:\\鐘.wav"}));
+    EXPECT_EQ(host.Text(r.edit), L"E:\\鐘.wav");
     EXPECT_EQ(settings.*r.sound, Utf8(L"E:\\鐘.wav"));
 
     host.wavAnswer.reset();
     host.calls.clear();
-    rules.WavButtonClick(r.row);
+    rules->WavButtonClick(r.row);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"choose wav E:\\鐘.wav"}));
     EXPECT_EQ(settings.*r.sound, Utf8(L"E:\\鐘.wav"));
   }
@@ -1033,15 +750,15 @@ TEST_P(ChimeTestButtonTest, PlaysAndOpensTheMessageWindow) {
   for (const ChimeRowCase& r : kChimeRowCases) {
     SCOPED_TRACE("row " + RowName(r.row));
     host.messageShowing = c.windowOpen;
-    host.SetWavEdit(r.row, L"鐘" + std::wstring(1, L'0' + static_cast<int>(r.row)) + L".wav");
+    host.Type(r.edit, L"鐘" + std::wstring(1, L'0' + static_cast<int>(r.row)) + L".wav");
     host.calls.clear();
-    rules.WavTestButtonClick(r.row);
+    rules->WavTestButtonClick(r.row);
     std::vector<std::string> expected = {"play 鐘" + RowName(r.row) + ".wav"};
     if (c.opens) expected.push_back("message window");
     EXPECT_EQ(host.calls, expected);
     // The window now open, a second test only plays.
     host.calls.clear();
-    rules.WavTestButtonClick(r.row);
+    rules->WavTestButtonClick(r.row);
     EXPECT_EQ(host.calls, std::vector<std::string>{expected.front()});
     EXPECT_EQ(host.messageShowing, c.windowOpen || c.opens);
   }
@@ -1076,50 +793,61 @@ TEST_F(SetFormTest, PagesFillAndShowInOrder) {
   settings.WaveFileName[0] = "w0.wav";
   settings.WaveFileName[4] = "w4.wav";
   host.messageFile = std::vector<std::string>{"hello", "world"};
-  rules.Fill();
-  EXPECT_EQ(host.calls, (std::vector<std::string>{
-                            "redraw",  // the background box
-                            "exit box 1",
-                            "exit controls enabled 1",
-                            "exit group 1",
-                            "exit message box 0",
-                            "redraw",  // the hour hand box
-                            "chime box 0 1",
-                            "wav edit enabled 0 1",
-                            "chime message enabled 0 1",
-                            "chime message box 0 0",
-                            "chime box 1 0",
-                            "chime message box 1 1",
-                            "chime box 2 1",
-                            "wav edit enabled 2 1",
-                            "chime message enabled 2 1",
-                            "chime message box 2 1",
-                            "wav edit 0 a.wav",
-                            "wav edit 1 ",
-                            "wav edit 2 c.wav",
-                            "chime message enabled 0 1",
-                            "chime message enabled 1 0",
-                            "chime message enabled 2 1",
-                            "clear lists",
-                            "text message box 1",
-                            "memo enabled 1",
-                            "action group 0",
-                            "read message file",
-                            "memo hello\r\nworld",
-                            "entry 1:00:00 | w0.wav | 1",
-                            "entry 2:00:00 |  | 0",
-                            "entry 3:00:00 |  | 0",
-                            "entry 4:00:00 |  | 0",
-                            "entry 5:00:00 | w4.wav | 1",
-                        }));
+  Fill();
+  // The pages of the clock's look aside (their own tests above), in order.
+  std::vector<std::string> calls;
+  for (const std::string& call : host.calls) {
+    bool look = false;
+    for (int c = static_cast<int>(Control::Color1Button); c <= static_cast<int>(Control::SizeTrackBar); ++c) {
+      look = look || call.rfind("set " + NameOf(static_cast<Control>(c)) + " ", 0) == 0;
+    }
+    if (!look) calls.push_back(call);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "enable BackColorButton 1",  // the background box
+                       "set ActionGroup 0",
+                       "set ExitWindowsCheckBox 1",
+                       "enable ExitRGroup 1",
+                       "enable ExitMessageCheckBox 1",
+                       "set ExitRGroup 1",
+                       "set ExitMessageCheckBox 0",
+                       "set _012CheckBox 1",
+                       "enable _012MessageCBox 1",
+                       "enable WavEdit1 1",
+                       "set _012MessageCBox 0",
+                       "set _01CheckBox 0",
+                       "set _01MessageCBox 1",
+                       "set _30CheckBox 1",
+                       "enable _30MessageCBox 1",
+                       "enable WavEdit3 1",
+                       "set _30MessageCBox 1",
+                       "set WavEdit1 a.wav",
+                       "set WavEdit2 ",
+                       "set WavEdit3 c.wav",
+                       "set MessageCheckBox 1",
+                       "enable Memo 1",
+                       "enable _012MessageCBox 1",
+                       "enable _01MessageCBox 0",
+                       "enable _30MessageCBox 1",
+                       "clear lists",
+                       "read message file",
+                       "memo hello\r\nworld",
+                       "entry 1:00:00 | w0.wav | 1",
+                       "entry 2:00:00 |  | 0",
+                       "entry 3:00:00 |  | 0",
+                       "entry 4:00:00 |  | 0",
+                       "entry 5:00:00 | w4.wav | 1",
+                       "redraw",
+                   }));
   EXPECT_EQ(settings.AlarmAction, 0);
   EXPECT_TRUE(settings.Zihou01Msg);
 
   host.calls.clear();
   clock.now = EncodeDate(2026, 5, 6) + At(kOpenedAt);
-  rules.Show();
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"exit controls enabled 1", "status timer on",
-                                                  "main timer off", "wav extent 142"}));
+  rules->Show();
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"enable ExitRGroup 1", "enable ExitMessageCheckBox 1",
+                                      "wav extent 142", "status timer on", "main timer off"}));
   EXPECT_NEAR(host.picker, kFormPickerDay + At(kOpenedAt), 1e-9);
 }
 
@@ -1178,7 +906,7 @@ TEST_P(MemoWriteTest, CloseWritesTheMemo) {
   host.messageFile = std::vector<std::string>{"old"};
   Open();
   host.memo = GetParam().memo;
-  rules.Close();
+  rules->Close();
   ASSERT_TRUE(host.written);
   EXPECT_EQ(*host.written, GetParam().bytes);
 }
@@ -1189,13 +917,13 @@ INSTANTIATE_TEST_SUITE_P(Memo, MemoWriteTest, ::testing::ValuesIn(kMemoWrites),
 TEST_F(SetFormTest, AnUnreadMessageFileIsKeptUnlessANewTextWasTyped) {
   host.messageFile.reset();
   Open();
-  rules.Close();
+  rules->Close();
   EXPECT_FALSE(host.written);
   EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "write message file"), 0);
 
   Open();
   host.memo = L"new";
-  rules.Close();
+  rules->Close();
   ASSERT_TRUE(host.written);
   EXPECT_EQ(*host.written, "new\r\n");
 
@@ -1203,7 +931,7 @@ TEST_F(SetFormTest, AnUnreadMessageFileIsKeptUnlessANewTextWasTyped) {
   host.messageFile = std::vector<std::string>{};
   host.written.reset();
   Open();
-  rules.Close();
+  rules->Close();
   ASSERT_TRUE(host.written);
   EXPECT_EQ(*host.written, "");
 }
@@ -1211,15 +939,68 @@ TEST_F(SetFormTest, AnUnreadMessageFileIsKeptUnlessANewTextWasTyped) {
 TEST_F(SetFormTest, AFailedMessageFileWriteRunsEveryOtherClosingStepAndIsShown) {
   Open();
   host.memo = L"keep me";
-  host.sizeBar = 300;
+  host.values[Control::SizeTrackBar] = 300;
   host.writeError = L"メッセージファイルに書き込めません。\nC:\\clock\\Message.txt";
   host.calls.clear();
-  rules.Close();
+  rules->Close();
   EXPECT_EQ(host.calls, (std::vector<std::string>{
                             "write message file", "width 300", "height 300", "redraw",
                             "status timer off", "main timer on",
                             "message メッセージファイルに書き込めません。\nC:\\clock\\Message.txt"}));
   EXPECT_FALSE(host.written);
+}
+
+
+// A page makes its controls when it is first shown: they are filled then,
+// once, and the alarm page reads the message file as it is made.
+class LazyPageTest : public SetFormTest {
+ protected:
+  LazyPageTest() {
+    host.unmade = {Control::SizeTrackBar, Control::ExitWindowsCheckBox, Control::ExitRGroup,
+                   Control::ExitMessageCheckBox, Control::Memo, Control::ActionGroup,
+                   Control::MessageCheckBox};
+  }
+  static bool Has(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+};
+
+TEST_F(LazyPageTest, APageIsFilledWhenMadeAndWhatTheUserMovedStays) {
+  settings.ExitWindows = false;
+  settings.ExitPattern = 1;
+  host.messageFile = std::vector<std::string>{"hello"};
+  Open();
+  EXPECT_FALSE(Has(host.calls, "read message file"));
+  EXPECT_EQ(host.Redraws(), 1);
+  host.Move(Control::LargeLengthTrackBar, 35);
+
+  host.calls.clear();
+  host.Make({Control::ExitWindowsCheckBox, Control::ExitRGroup, Control::ExitMessageCheckBox});
+  EXPECT_EQ(host.Position(Control::ExitRGroup), 1);
+  EXPECT_EQ(ExitControlsEnabled(host), 0);  // as at showing
+  EXPECT_EQ(host.Position(Control::LargeLengthTrackBar), 35) << "a bar filled twice";
+  EXPECT_EQ(host.Redraws(), 0);
+
+  host.calls.clear();
+  host.Make({Control::Memo, Control::ActionGroup, Control::MessageCheckBox});
+  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "read message file"), 1);
+  EXPECT_EQ(host.memo, L"hello");
+  EXPECT_TRUE(Has(host.calls, "wav extent 100"));
+  host.memo = L"typed";
+  rules->Close();
+  ASSERT_TRUE(host.written);
+  EXPECT_EQ(*host.written, "typed\r\n");
+}
+
+TEST_F(LazyPageTest, ClosingWithoutTheAlarmPageLeavesTheMessageFileAndSizesFromTheClock) {
+  host.clientWidth = 30;
+  Open();
+  host.calls.clear();
+  rules->Close();
+  EXPECT_FALSE(Has(host.calls, "write message file"));
+  EXPECT_FALSE(host.written);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"width 50", "height 50", "redraw",
+                                                  "status timer off", "main timer on"}));
 }
 
 }  // namespace

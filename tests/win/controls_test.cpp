@@ -15,26 +15,9 @@
 #include "win/CommonDialogs.h"
 #include "win/Controls.h"
 #include "win/support/UserInput.h"
+#include "win/support/TestApplication.h"
 
 namespace {
-
-// One application object for the whole run, as in the program.
-void EnsureApplication() {
-  static TApplication app;
-  if (!app.Handle()) {
-    app.Initialize();
-    app.SetTitle(L"Quorvel");
-  }
-}
-
-// Lets the loop run for a while, as it would between user actions.
-void Pump(DWORD ms = 100) {
-  const DWORD start = GetTickCount();
-  do {
-    Application->ProcessMessages();
-    Sleep(10);
-  } while (GetTickCount() - start < ms);
-}
 
 const FontDesc kDialogFont{};
 const FontDesc kListFont{.name = L"ＭＳ ゴシック", .height = -13};
@@ -741,6 +724,44 @@ TEST(FormWindow, APictureKeepsItsSizeAndPlaceOnANewDpi) {
   ChangeDpi(form.Handle(), 144, {300, 300, 600, 525});
   EXPECT_TRUE(WindowRectOf(form.Handle()) == place);
   EXPECT_EQ(form.Dpi(), 96);
+}
+
+// ---- a form released when it closes
+
+// A secondary form that frees itself at closing, and tells when it is gone.
+class ReleasedForm : public TestForm {
+ public:
+  explicit ReleasedForm(bool& gone) : gone_(gone) {}
+  ~ReleasedForm() override {
+    Destroy();
+    gone_ = true;
+  }
+
+ protected:
+  void FormClose(TObject*, CloseAction& Action) override { Action = CloseAction::Free; }
+
+ private:
+  bool& gone_;
+};
+
+// Destroying waits for the queued messages; until then no frame of the
+// form may show, half-destroyed or not.
+TEST(FormWindow, ReleasedAtCloseItLeavesTheScreenAtOnceAndGoesAfterTheQueue) {
+  EnsureApplication();
+  bool gone = false;
+  auto* form = new ReleasedForm(gone);
+  ASSERT_TRUE(form->Create());
+  form->Show();
+  Pump();
+  const HWND window = form->Handle();
+  ASSERT_TRUE(IsWindowVisible(window));
+  form->Close();
+  EXPECT_TRUE(IsWindow(window)) << "destroyed before the queue was handled";
+  EXPECT_FALSE(IsWindowVisible(window)) << "still on screen while waiting to be destroyed";
+  EXPECT_FALSE(gone);
+  for (int i = 0; i < 50 && !gone; ++i) Pump(50);
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(IsWindow(window));
 }
 
 // ---- the form's hint

@@ -12,23 +12,9 @@
 #include "win/support/ClockProcess.h"
 #include "win/support/FaketimeClock.h"
 #include "win/support/SettingsDialogDriver.h"
+#include "win/support/TestApplication.h"
 
 namespace {
-
-// The manifest resource (id 1) of an exe, as text; empty when it has none.
-std::string ManifestOf(const std::wstring& exe) {
-  HMODULE module =
-      LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  if (!module) return {};
-  std::string text;
-  if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
-    if (HGLOBAL loaded = LoadResource(module, found)) {
-      text.assign(static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found));
-    }
-  }
-  FreeLibrary(module);
-  return text;
-}
 
 TEST(Manifest, DeclaresPerMonitorDpiAwarenessWithAFallbackForOlderSystems) {
   const ClockProcess files(L"dpi-manifest");
@@ -92,11 +78,36 @@ struct Seen {
   std::vector<char> clockShape;
   std::vector<char> messageShape;
   SIZE dialogClient{};
+  LRESULT wavListExtent = -1;
 };
 
+// The horizontal scroll extent of the alarm page's WAV list: the one list
+// box of the dialog that is not drawn by its owner.
+LRESULT WavListExtent(HWND dialog, int dpi) {
+  if (!ShowPage(dialog, 2, dpi)) return -1;
+  struct Search {
+    HWND found = nullptr;
+  } search;
+  EnumChildWindows(
+      dialog,
+      [](HWND child, LPARAM param) -> BOOL {
+        wchar_t name[32] = {};
+        GetClassNameW(child, name, 32);
+        if (lstrcmpiW(name, L"ListBox") != 0) return TRUE;
+        if (GetWindowLongW(child, GWL_STYLE) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) {
+          return TRUE;
+        }
+        reinterpret_cast<Search*>(param)->found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found ? SendMessageW(search.found, LB_GETHORIZONTALEXTENT, 0, 0) : -1;
+}
+
 // Starts the clock before noon, takes the shapes of the clock and of the
-// chime's message window once it shows, then opens the settings dialog.
-Seen RunClock(const std::wstring& name) {
+// chime's message window once it shows, then opens the settings dialog on a
+// screen of `dpi`.
+Seen RunClock(const std::wstring& name, int dpi) {
   Seen seen;
   for (int attempt = 0; attempt < 3 && seen.messageShape.empty(); ++attempt) {
     FaketimeClock clock(name + std::to_wstring(attempt));
@@ -124,6 +135,7 @@ Seen RunClock(const std::wstring& name) {
       RECT client{};
       GetClientRect(dialog, &client);
       seen.dialogClient = {client.right, client.bottom};
+      seen.wavListExtent = WavListExtent(dialog, dpi);
     }
     clock.Close();
   }
@@ -131,16 +143,18 @@ Seen RunClock(const std::wstring& name) {
 }
 
 TEST(HighDpiScreen, ClockAndChimeWindowKeepTheirPixelsAndTheDialogScales) {
-  const Seen at96 = RunClock(L"dpi-96-");
+  const Seen at96 = RunClock(L"dpi-96-", 96);
   ASSERT_FALSE(at96.messageShape.empty()) << "no chime at 96 DPI";
   ASSERT_FALSE(at96.clockShape.empty());
   EXPECT_EQ(at96.dialogClient.cx, 377);
   EXPECT_EQ(at96.dialogClient.cy, 249);
+  // No alarm has a sound: the extent is the margin alone.
+  EXPECT_EQ(at96.wavListExtent, 100);
 
   Seen at144;
   {
     const ScreenDpiSetting dpi(144);
-    at144 = RunClock(L"dpi-144-");
+    at144 = RunClock(L"dpi-144-", 144);
   }
   ASSERT_FALSE(at144.messageShape.empty()) << "no chime at 144 DPI";
   EXPECT_TRUE(at144.clockShape == at96.clockShape) << "the clock's shape differs at 144 DPI";
@@ -148,6 +162,7 @@ TEST(HighDpiScreen, ClockAndChimeWindowKeepTheirPixelsAndTheDialogScales) {
       << "the chime window's shape differs at 144 DPI";
   EXPECT_EQ(at144.dialogClient.cx, 566);
   EXPECT_EQ(at144.dialogClient.cy, 374);
+  EXPECT_EQ(at144.wavListExtent, 150) << "the WAV list's margin is not scaled";
 }
 
 }  // namespace

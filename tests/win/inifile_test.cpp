@@ -14,6 +14,7 @@
 #include "win/AnsiText.h"
 #include "win/Files.h"
 #include "win/IniFile.h"
+#include "support/FixedClock.h"
 
 namespace {
 
@@ -309,16 +310,11 @@ TEST(AnsiText, ConvertsWithTheSystemCodePage) {
   EXPECT_EQ(WideToAnsi(L""), "");
 }
 
-class FixedClock : public ClockSource {
- public:
-  double Now() const override { return EncodeDate(2024, 3, 15) + EncodeTime(7, 5, 9, 0); }
-};
-
 // Load with no file, save, and what the profile functions read back.
 TEST(IniFile, SavedSettingsReadBackThroughTheProfileFunctions) {
   TempFolder folder;
   const LocaleData locale = JapaneseLocale();
-  const FixedClock clock;
+  const FixedClock clock{EncodeDate(2024, 3, 15) + EncodeTime(7, 5, 9, 0)};
   const AnsiText ansi;
   const SettingsContext context{locale, clock, ansi};
 
@@ -364,7 +360,7 @@ std::vector<std::pair<std::string, std::string>> KeysOf(const std::string& file)
 TEST(IniFile, SavedUnicodeFilesReadTheSameThroughTheProfileFunctions) {
   TempFolder folder;
   const LocaleData locale = JapaneseLocale();
-  const FixedClock clock;
+  const FixedClock clock{EncodeDate(2024, 3, 15) + EncodeTime(7, 5, 9, 0)};
   const AnsiText ansi;
   const SettingsContext context{locale, clock, ansi};
   // Written by hand: a comment, the chime section and the key 手前.

@@ -16,32 +16,10 @@
 #include "events/Textmessage.h"
 #include "win/Application.h"
 #include "win/support/ClockProcess.h"
+#include "support/FixedClock.h"
+#include "win/support/TestApplication.h"
 
 namespace {
-
-class FixedClock : public ClockSource {
- public:
-  explicit FixedClock(double moment) : moment_(moment) {}
-  double Now() const override { return moment_; }
-
- private:
-  double moment_;
-};
-
-// One application object for the whole run, as in the program.
-void EnsureApplication() {
-  static TApplication app;
-  if (!app.Handle()) app.Initialize();
-}
-
-// Lets the loop run for a while, as it would between user actions.
-void Pump(DWORD ms) {
-  const DWORD start = GetTickCount();
-  do {
-    Application->ProcessMessages();
-    Sleep(10);
-  } while (GetTickCount() - start < ms);
-}
 
 RECT WindowRectOf(HWND w) {
   RECT r{};
@@ -445,6 +423,36 @@ TEST_F(TextMessageWindowTest, TwoWindowsFromOneFileCloseEachOnlyItself) {
   Pump(100);
   EXPECT_FALSE(IsWindow(secondWindow));
   EXPECT_EQ(nullptr, TextMessageForm);
+}
+
+TEST_F(TextMessageWindowTest, EnterAndEscCloseItFromTheKeyboard) {
+  WriteMessageFile("Alarm 1\r\nAlarm 2");
+  for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+    ASSERT_EQ(L"", OpenTextMessageWindow(ExePath()));
+    TTextMessageForm* form = TextMessageForm;
+    const HWND window = form->Handle();
+    SetForegroundWindow(window);
+    Pump(150);
+    // The OK button has the focus: Enter is no new line in the memo.
+    ASSERT_EQ(form->BitBtn1.Handle(), GetFocus()) << key;
+    PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+    PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
+    Pump(150);
+    EXPECT_FALSE(IsWindow(window)) << key;
+  }
+
+  // Esc from the memo, reached by Tab, closes it too.
+  ASSERT_EQ(L"", OpenTextMessageWindow(ExePath()));
+  TTextMessageForm* form = TextMessageForm;
+  const HWND window = form->Handle();
+  SetForegroundWindow(window);
+  Pump(150);
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+  Pump(150);
+  ASSERT_EQ(form->Memo.Handle(), GetFocus());
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+  Pump(150);
+  EXPECT_FALSE(IsWindow(window));
 }
 
 TEST_F(TextMessageWindowTest, AFileAtTheSizeLimitIsShownWhole) {

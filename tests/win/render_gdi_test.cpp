@@ -8,39 +8,10 @@
 #include "base/DateTime.h"
 #include "render/ClockRenderer.h"
 #include "win/GdiCanvas.h"
+#include "settings/SettingsCodec.h"
+#include "support/FixedClock.h"
 
 namespace {
-
-class FixedClock final : public ClockSource {
- public:
-  double Now() const override { return now; }
-  double now = EncodeDate(2026, 12, 15) + EncodeTime(10, 8, 0, 0);
-};
-
-ClockSettings DefaultLook() {
-  ClockSettings s;
-  s.Color1 = 0xFFFF00;
-  s.Color2 = 0x008000;
-  s.Color3 = 0x0000FF;
-  s.Color4 = 0x00FFFF;
-  s.Color5 = 0x00FF00;
-  s.BackColor = 0x00FF00;
-  s.TimeFontName = "\x82\x6C\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4E";  // ＭＳ ゴシック
-  s.TimeFontSize = 12;
-  s.TimeFontColor = 0x0000FF;
-  s.DateFontName = s.TimeFontName;
-  s.DateFontSize = 12;
-  s.DateFontColor = 0xFF0000;
-  s.SmallLength = 0.35f;
-  s.SmallWidth = 0.05f;
-  s.LargeLength = 0.5f;
-  s.LargeWidth = 0.03f;
-  s.LargeBackLength = s.SmallBackLength = 30;
-  s.ByouSize = 0.015f;
-  s.SmallVisible = s.LargeVisible = s.ByouVisible = true;
-  s.RinkakuVisible = s.ZikanVisible = s.DateVisible = s.DateClear = true;
-  return s;
-}
 
 // A frameless 200 x 200 window, shaped by the renderer like the clock.
 // Hidden: Wine takes seconds to destroy a visible window that handles no
@@ -71,9 +42,9 @@ class GdiRenderTest : public testing::Test {
   }
 
   HWND window_ = nullptr;
-  ClockSettings settings = DefaultLook();
+  ClockSettings settings = DefaultClockSettings();
   TimeFields time;
-  FixedClock clock;
+  FixedClock clock{EncodeDate(2026, 12, 15) + EncodeTime(10, 8, 0, 0)};
   LocaleData locale = JapaneseLocale();
   GdiRenderTarget target{[this] { return window_; }};
   ClockRenderer renderer{settings, time, clock, locale, target};

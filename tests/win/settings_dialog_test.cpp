@@ -40,19 +40,22 @@ TEST_F(SettingsDialogTest, OpensCentredWithItsFivePagesOnTheFirst) {
   EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
   ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 5);
   // Tab captions live in the dialog's process; the first page's controls
-  // show, the second's do not.
+  // show, the second's are made when its tab is first shown.
   HWND byou = FindDescendant(dialog_, WC_BUTTONW, L"秒を表示");
-  HWND back = FindDescendant(dialog_, WC_BUTTONW, L"背景を付ける");
   ASSERT_NE(byou, nullptr);
-  ASSERT_NE(back, nullptr);
   EXPECT_TRUE(IsWindowVisible(byou));
-  EXPECT_FALSE(IsWindowVisible(back));
+  EXPECT_EQ(FindDescendant(dialog_, WC_BUTTONW, L"背景を付ける"), nullptr);
   HWND label = FindDescendant(dialog_, WC_STATICW, L"TimeLabel");
   EXPECT_NE(label, nullptr) << "the status clock wrote before its first second";
 
   ShowPage(1);
+  HWND back = FindDescendant(dialog_, WC_BUTTONW, L"背景を付ける");
+  ASSERT_NE(back, nullptr);
   EXPECT_FALSE(IsWindowVisible(byou));
   EXPECT_TRUE(IsWindowVisible(back));
+  ShowPage(0);
+  EXPECT_TRUE(IsWindowVisible(byou));
+  EXPECT_FALSE(IsWindowVisible(back));
 }
 
 TEST_F(SettingsDialogTest, TrackBarsReshapeTheClockAtOnce) {

@@ -13,6 +13,7 @@
 #include "app/Version.h"
 #include "win/Application.h"
 #include "win/Controls.h"
+#include "win/support/TestApplication.h"
 
 namespace {
 
@@ -57,15 +58,6 @@ class WindowsEnvironment : public ::testing::Environment {
 
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new WindowsEnvironment);
-
-// Runs the message loop for a while, as the program's loop would.
-void Pump(DWORD ms = 150) {
-  DWORD start = GetTickCount();
-  do {
-    Application->ProcessMessages();
-    Sleep(10);
-  } while (GetTickCount() - start < ms);
-}
 
 RECT ScreenRectOf(HWND window) {
   RECT r{};
@@ -176,7 +168,7 @@ void ExpectLabelsShowWholeText(const std::vector<const TLabel*>& labels) {
 TEST(SplashWindow, IsAYellowTopmostBannerInTheMiddleOfTheScreen) {
   TOpenForm* splash = OpenSplash();
   HWND window = splash->Handle();
-  Pump();
+  Pump(150);
   splash->Update();
 
   EXPECT_EQ(splash->ClientWidth(), 203);
@@ -218,7 +210,7 @@ TEST(SplashWindow, IsAYellowTopmostBannerInTheMiddleOfTheScreen) {
   EXPECT_GT(screen.CountOtherThan(clYellow, {4, 4, 32, 32}), 300);
 
   splash->Release();
-  Pump();
+  Pump(150);
   EXPECT_FALSE(IsWindow(window));
   EXPECT_EQ(OpenForm, nullptr);
 }
@@ -226,7 +218,7 @@ TEST(SplashWindow, IsAYellowTopmostBannerInTheMiddleOfTheScreen) {
 TEST(VersionWindow, IsACentredFixedDialogWithTheVersionAndADefaultOkButton) {
   TVerForm* version = OpenVersionWindow();
   HWND window = version->Handle();
-  Pump();
+  Pump(150);
 
   EXPECT_EQ(version->ClientWidth(), 221);
   EXPECT_EQ(version->ClientHeight(), 80);
@@ -262,8 +254,19 @@ TEST(VersionWindow, IsACentredFixedDialogWithTheVersionAndADefaultOkButton) {
   EXPECT_GE(navy.first, label1.left);
 
   version->BitBtn1.Click();
-  Pump();
+  Pump(150);
   EXPECT_FALSE(IsWindow(window));
+}
+
+// A key pressed in the window: it goes to whatever has the focus there,
+// which is the OK button, its only tab stop.
+void PressKey(TVerForm* f, WPARAM key) {
+  SetForegroundWindow(f->Handle());
+  Pump();
+  HWND focus = GetFocus();
+  ASSERT_EQ(focus, f->BitBtn1.Handle());
+  PostMessageW(focus, WM_KEYDOWN, key, 1);
+  PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
 }
 
 // One way the user closes a version window. `sent` ways run the closing at
@@ -278,17 +281,8 @@ const CloseWay kCloseWays[] = {
     {"OkButton", [](TVerForm* f) { f->BitBtn1.Click(); }, true},
     {"CloseBox", [](TVerForm* f) { SendMessageW(f->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
     {"CloseMessage", [](TVerForm* f) { SendMessageW(f->Handle(), WM_CLOSE, 0, 0); }, true},
-    {"EnterKey",
-     [](TVerForm* f) {
-       // Enter goes to whatever has the focus in the active window.
-       SetForegroundWindow(f->Handle());
-       Pump();
-       HWND focus = GetFocus();
-       ASSERT_TRUE(focus == f->Handle() || IsChild(f->Handle(), focus));
-       PostMessageW(focus, WM_KEYDOWN, VK_RETURN, 1);
-       PostMessageW(focus, WM_KEYUP, VK_RETURN, 0xC0000001);
-     },
-     false},
+    {"EnterKey", [](TVerForm* f) { PressKey(f, VK_RETURN); }, false},
+    {"EscapeKey", [](TVerForm* f) { PressKey(f, VK_ESCAPE); }, false},
 };
 
 class VersionWindowClose : public ::testing::TestWithParam<CloseWay> {};
@@ -298,14 +292,14 @@ TEST_P(VersionWindowClose, ClosesOnlyThatWindowAndReleasesIt) {
   TVerForm* second = OpenVersionWindow();
   HWND firstWindow = first->Handle();
   HWND secondWindow = second->Handle();
-  Pump();
+  Pump(150);
   ASSERT_EQ(VerForm, second);
 
   GetParam().close(first);
   if (GetParam().sent) {
     EXPECT_TRUE(IsWindow(firstWindow)) << "released before the loop ran";
   }
-  Pump();
+  Pump(150);
   EXPECT_FALSE(IsWindow(firstWindow));
 
   // The second one is untouched and still answers its button.
@@ -313,7 +307,7 @@ TEST_P(VersionWindowClose, ClosesOnlyThatWindowAndReleasesIt) {
   EXPECT_TRUE(IsWindowVisible(secondWindow));
   EXPECT_EQ(VerForm, second);
   second->BitBtn1.Click();
-  Pump();
+  Pump(150);
   EXPECT_FALSE(IsWindow(secondWindow));
   EXPECT_EQ(VerForm, nullptr);
 }
@@ -440,10 +434,8 @@ TEST_F(ProgramPictures, VersionResourceNamesTheProgramAndVersionOfTheVersionWind
 }
 
 TEST_F(ProgramPictures, ManifestSelectsCommonControls6AndNamesTheWindowsVersions) {
-  HRSRC found = FindResourceW(ProgramModule(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
-  ASSERT_NE(found, nullptr) << "no RT_MANIFEST 1";
-  const auto* bytes = static_cast<const char*>(LockResource(LoadResource(ProgramModule(), found)));
-  const std::string manifest(bytes, SizeofResource(ProgramModule(), found));
+  const std::string manifest = ManifestOf(ProgramModule());
+  ASSERT_FALSE(manifest.empty()) << "no RT_MANIFEST 1";
   EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
             std::string::npos);
   // Vista, 7, 8, 8.1, 10.

@@ -8,7 +8,7 @@
 #include "events/ClockTick.h"
 #include "events/Session.h"
 #include "events/WindowEffects.h"
-#include "native/support/RecordingCanvas.h"
+#include "support/FixedClock.h"
 
 // Date-time of a time of day, exact to the second.
 double EventsTime(int hour, int min, int sec);

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "base/ClockTime.h"
-#include "render/Canvas.h"
+#include "base/Canvas.h"
+#include "support/FixedClock.h"
 
 // Test doubles for the render target: canvases, regions and a window that
 // record what the renderer asks of them, in one shared log, so tests can
@@ -212,12 +213,3 @@ class RecordingTarget final : public RenderTarget {
   std::vector<DrawCall> painted;
 };
 
-// A clock set to one moment; `changes` is what Changes() gives.
-class FixedClock final : public ClockSource {
- public:
-  explicit FixedClock(double now = 0.0) : now(now) {}
-  double Now() const override { return now; }
-  uint64_t Changes() const override { return changes; }
-  double now;
-  uint64_t changes = 0;
-};

@@ -160,12 +160,13 @@ void PlaceClock(HWND clock) {
   SetWindowPos(clock, nullptr, 780, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool ShowPage(HWND dialog, int index) {
+bool ShowPage(HWND dialog, int index, int dpi) {
   HWND tabs = FindDescendant(dialog, WC_TABCONTROLW);
   if (!tabs) return false;
-  // Tabs are about 60 pixels wide; a click on the middle of one picks it.
+  // Tabs are about 60 pixels wide at 96 DPI; a click on the middle of one
+  // picks it.
   const RECT r = WindowRectOf(tabs);
-  ClickAt(r.left + 30 + 60 * index, r.top + 10, 1);
+  ClickAt(r.left + (30 + 60 * index) * dpi / 96, r.top + 10 * dpi / 96, 1);
   return WaitFor([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == index; });
 }
 

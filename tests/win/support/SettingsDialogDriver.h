@@ -53,8 +53,9 @@ HWND OpenSettings(HWND clock);
 // Puts the clock clear of the centred dialog and of Wine's stand-alone tray.
 void PlaceClock(HWND clock);
 
-// Clicks the tab of page `index` and waits until it shows.
-bool ShowPage(HWND dialog, int index);
+// Clicks the tab of page `index` of a dialog at `dpi` and waits until it
+// shows.
+bool ShowPage(HWND dialog, int index, int dpi = 96);
 
 // A clock of the test's own with its settings dialog open, closed after
 // the test.

@@ -4,7 +4,7 @@
 
 // Conversion between the settings file's bytes (the ANSI code page,
 // Shift-JIS on a Japanese system) and the wide text of the date-time and
-// number routines. win/AnsiText converts with the system code page.
+// number routines. The Win32 layer converts with the system code page.
 class AnsiCodec {
  public:
   virtual ~AnsiCodec() = default;

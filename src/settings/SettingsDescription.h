@@ -1,0 +1,126 @@
+#pragma once
+#include <span>
+#include <string>
+#include <variant>
+
+#include "base/Color.h"
+#include "settings/ClockSettings.h"
+
+// Every setting of the clock, described once: its INI section and key, its
+// type and default, and, when the settings dialog edits it, the control
+// that shows it and what a change needs besides being stored. The settings
+// file's codec, the defaults of the record and the dialog's fill and change
+// handling all read this one description.
+
+// The controls of the settings dialog that show a setting or follow one,
+// named as the dialog names them.
+enum class Control {
+  None,
+  // Page "針の設定".
+  Color1Button, Color2Button, Color3Button,
+  LargeLengthTrackBar, SmallLengthTrackBar, LargeWidthTrackBar, SmallWidthTrackBar,
+  LargeBackTrackBar, SmallBackTrackBar, ByouSizeTrackBar,
+  TansinVisibleCheckBox, CyousinVisibleCheckBox, ByouVisibleCheckBox,
+  // Page "全般設定".
+  Color4Button, Color5Button, KageColorButton,
+  RinkakuCheckBox, ZikanCheckBox, DateCheckBox, DateClearCheckBox, BackCBox, BackColorButton,
+  SizeTrackBar,
+  // Page "アラーム".
+  Memo, ActionGroup, MessageCheckBox,
+  // Page "終了設定".
+  ExitWindowsCheckBox, ExitRGroup, ExitMessageCheckBox,
+  // Page "時報".
+  _012CheckBox, _012MessageCBox, WavEdit1,
+  _01CheckBox, _01MessageCBox, WavEdit2,
+  _30CheckBox, _30MessageCBox, WavEdit3,
+};
+
+// What a control shows: a check box its state, a track bar its position, a
+// radio group its selected item (-1 none), a colour button its caption's
+// colour, an edit its text.
+using ControlValue = std::variant<bool, int, Color, std::wstring>;
+
+// How the dialog edits a setting. A fraction of the clock's size shows on a
+// bar in steps of 1/scale, the product truncated; whole numbers show one to
+// one. A check box that governs other controls enables them while checked.
+struct DialogEdit {
+  Control control = Control::None;
+  int min = 0;  // a track bar's range
+  int max = 0;
+  int scale = 1;
+  bool redraw = false;  // the clock's look changes
+  Control enables[2] = {};
+};
+
+// The main window's place and size as the settings file keeps them.
+struct WindowPlacement {
+  int Top = 0;
+  int Left = 0;
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+};
+
+// A field of the record, or one element of an alarm array.
+template <class T>
+struct FieldRef {
+  T ClockSettings::*member = nullptr;
+  T (ClockSettings::*array)[kAlarmSlots] = nullptr;
+  int index = 0;
+
+  T& In(ClockSettings& s) const { return member ? s.*member : (s.*array)[index]; }
+  const T& In(const ClockSettings& s) const { return member ? s.*member : (s.*array)[index]; }
+};
+
+// The kinds of keys with their defaults.
+struct PlacementKey {  // default: the window's current value
+  int WindowPlacement::*member;
+};
+struct IntegerKey {
+  FieldRef<int> field;
+  int byDefault;
+};
+struct ColorKey {
+  FieldRef<Color> field;
+  Color byDefault;
+};
+struct BoolKey {
+  FieldRef<bool> field;
+  bool byDefault;
+};
+struct SingleKey {
+  FieldRef<float> field;
+  float byDefault;
+};
+// Default: the time of day when the key is read. An alarm whose time is
+// not there or does not parse is not armed, so that it never goes off at
+// the moment the clock happened to start.
+struct TimeKey {
+  FieldRef<double> field;
+  FieldRef<bool> armed;
+};
+struct TextKey {
+  FieldRef<std::string> field;
+  const char* byDefault;
+};
+
+struct SettingKey {
+  const char* section;
+  const char* name;
+  std::variant<PlacementKey, IntegerKey, ColorKey, BoolKey, SingleKey, TimeKey, TextKey> value;
+  DialogEdit edit = {};
+  bool readAfterSizes = false;  // read right after the Size keys, before the Visible section
+};
+
+// The section of the keys of features beyond the first release: each is
+// off by default and written only when not at its default.
+inline constexpr const char* kDesktopSection = "Desktop";
+
+// Every key in the order of the file: saving writes them in this order, so
+// a new file gets its sections and keys in this order too.
+std::span<const SettingKey> SettingsDescription();
+
+// The key that a control edits; null for a control that edits none.
+const SettingKey* KeyEditedBy(Control control);
+// The control that edits a field; Control::None when the dialog has none.
+Control ControlOf(bool ClockSettings::*field);
+Control ControlOf(std::string ClockSettings::*field);
