@@ -126,7 +126,10 @@ void TMainForm::FormPaint(TObject*) {
   }
 }
 
-void TMainForm::FormClose(TObject*, CloseAction&) { SaveSettings(); }
+void TMainForm::FormClose(TObject*, CloseAction&) {
+  Closing = true;
+  SaveSettings();
+}
 
 void TMainForm::FormDestroy(TObject*) {
   Layers.FreeBitmaps();
@@ -148,6 +151,9 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_TIMECHANGE:
       Clock.TimeChanged();
       break;
+    case WM_SHOWNOTICE:
+      ShowNextNotice();
+      return 0;
     case WM_SETTINGSUNREADABLE:
       ReportUnreadableSettings();
       return 0;
@@ -198,6 +204,24 @@ void TMainForm::HandleTrayMessage(LPARAM mouseMessage) {
     default:
       break;
   }
+}
+
+void TMainForm::ShowNextNotice() {
+  if (tickDepth_ > 0) {
+    ++deferredNotices_;
+    return;
+  }
+  std::optional<Notice> notice = Notices.Take();
+  if (!notice) return;
+  // The box's own loop runs the clock's timer meanwhile. A closing clock
+  // tells and asks nothing more.
+  int answer = 0;
+  if (!Closing) {
+    answer = Application->MessageBox(notice->text, notice->caption,
+                                     notice->onOk ? MB_OKCANCEL : MB_OK | MB_ICONSTOP);
+  }
+  Notices.Closed(notice->text);
+  if (notice->onOk && answer == IDOK) notice->onOk();
 }
 
 bool TMainForm::UpdateTrayIcon(DWORD message) {

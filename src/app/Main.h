@@ -9,6 +9,7 @@
 #include "base/ScreenPlacement.h"
 #include "events/ClockTick.h"
 #include "events/MainFormEvents.h"
+#include "events/Notices.h"
 #include "events/WindowEffects.h"
 #include "render/ClockRenderer.h"
 #include "settings/ClockSettings.h"
@@ -21,6 +22,8 @@
 
 // Callback message of the notification-area icon.
 constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
+// Posted for each notice: the main window shows the next one waiting.
+constexpr UINT WM_SHOWNOTICE = WM_APP + 101;
 constexpr UINT kTrayIconId = 1006;
 // Posted by the first show when the settings file could not be read: the
 // clock tells the user once it runs, so the box stops no start-up.
@@ -76,6 +79,13 @@ class TMainForm : public TForm {
   TimeFields Time;
   bool FirstShow = false;
   bool MessageShowing = false;
+  // Set when the main window is asked to close: from then on the clock
+  // strikes nothing and opens no window.
+  bool Closing = false;
+  // Boxes that tell or ask without holding up the clock: post one with
+  // Notices.Post({text, caption, onOk}); it shows once the message at
+  // hand is handled.
+  NoticeBoard Notices{[this] { PostMessageW(Handle(), WM_SHOWNOTICE, 0, 0); }};
 
   // The user's locale and clock, read from Windows.
   LocaleData Locale;
@@ -119,6 +129,7 @@ class TMainForm : public TForm {
   LRESULT HandleNcHitTest();
   void HandleTrayMessage(LPARAM mouseMessage);
   void ApplyZOrder();
+  void ShowNextNotice();
   // Brings a clock that no screen shows back onto the nearest one.
   void KeepOnScreen();
   // The full rebuild of every show.
@@ -138,6 +149,10 @@ class TMainForm : public TForm {
   // could not use until the user sets others.
   ClockBox askedBox_;
   ClockBox cameUpBox_;
+  // Ticks under way (an alarm's messages can run one inside another), and
+  // the notices that came meanwhile, shown when the last one ends.
+  int tickDepth_ = 0;
+  int deferredNotices_ = 0;
 };
 
 extern TMainForm* MainForm;

@@ -8,6 +8,9 @@ class ClockSource {
  public:
   virtual ~ClockSource() = default;
   virtual double Now() const = 0;
+  // How often the clock was set or its zone's offset changed so far: a
+  // reading after a change may lie anywhere from the one before.
+  virtual uint64_t Changes() const { return 0; }
 };
 
 // The main window's time fields. They are shared scratch: the tick decodes

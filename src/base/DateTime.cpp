@@ -348,6 +348,10 @@ int DayOfWeek(double dt) { return DayOfWeekOf(MomentOf(dt).day); }
 
 double TimeOf(double dt) { return std::abs(dt - std::trunc(dt)); }
 
+int64_t DayNumber(double dt) { return MomentOf(dt).day; }
+
+int SecondOfDay(double dt) { return int(MomentOf(dt).ms / 1000); }
+
 std::wstring FormatDateTime(std::wstring_view pattern, double dt, const LocaleData& loc) {
   const Fields f = FieldsOf(dt);
   const bool twelveHour = HasAmPmElement(pattern);

@@ -22,6 +22,10 @@ void DecodeDate(double dt, uint16_t& year, uint16_t& month, uint16_t& day);
 void DecodeTime(double dt, uint16_t& hour, uint16_t& min, uint16_t& sec, uint16_t& msec);
 int DayOfWeek(double dt);  // 1 = Sunday .. 7 = Saturday
 double TimeOf(double dt);  // time of day in [0, 1), without the date
+// The day (0 is 1899-12-30) and the whole second of that day, as decoding
+// gives them; one second after another for every date from 1899-12-30 on.
+int64_t DayNumber(double dt);
+int SecondOfDay(double dt);
 
 // Pattern elements (letters in any case):
 //   d dd ddd dddd ddddd dddddd  day, short/long day name, short/long date

@@ -17,16 +17,27 @@ class LocalOffset {
   int64_t LocalFor(int64_t utc, const std::function<int64_t(int64_t utc)>& lookUp) {
     const int64_t minute = utc / kTicksPerMinute;
     if (minute != minute_) {
-      offset_ = lookUp(utc);
+      const int64_t offset = lookUp(utc);
+      if (minute_ != kNone && offset != offset_) ++changes_;
+      offset_ = offset;
       minute_ = minute;
     }
     return utc + offset_;
   }
 
-  void Invalidate() { minute_ = kNone; }
+  // The system time or zone was changed: the next reading looks the
+  // offset up again, and counts as a change whatever it finds.
+  void Invalidate() {
+    minute_ = kNone;
+    ++changes_;
+  }
+
+  // How often the offset changed between two lookups, or was invalidated.
+  uint64_t Changes() const { return changes_; }
 
  private:
   static constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
   int64_t minute_ = kNone;
   int64_t offset_ = 0;
+  uint64_t changes_ = 0;
 };

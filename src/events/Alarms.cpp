@@ -1,29 +1,41 @@
 #include "events/Alarms.h"
 
-#include "base/DateTime.h"
-
 namespace {
 
-constexpr double kOneSecond = 1.0 / 86400.0;
-
-// Session ending of an alarm. False when the prompt was not answered with
-// OK: the clock then stands still for a while, so the same alarm cannot
-// fire again.
-bool EndSessionForAlarm(AlarmHost& host, SessionControl& session,
-                        const ClockSettings& settings) {
-  if (!settings.ExitWindows) return true;
+// Session ending of an alarm. Its prompt is a box of its own that waits
+// for the user while the alarm and the clock go on; only an OK, given
+// while the clock still runs, closes it and ends the session.
+void EndSessionForAlarm(AlarmHost& host, SessionControl& session, const ClockSettings& settings) {
+  if (!settings.ExitWindows) return;
   const std::optional<SessionEnding> ending = SessionEndingOf(settings.ExitPattern);
-  if (!ending) return true;
-  if (settings.ExitMessage) {
-    if (!ConfirmSessionEnding(*ending, host)) {
-      host.Pause(kCancelPauseMs);
-      host.SetTimerEnabled(true);
-      return false;
-    }
-    host.CloseMainWindow();
+  if (!ending) return;
+  if (!settings.ExitMessage) {
+    EndSession(*ending, host, session);
+    return;
   }
-  EndSession(*ending, host, session);
-  return true;
+  const SessionEnding chosen = *ending;
+  host.Confirm(SessionPrompt(chosen), kSessionPromptCaption, [&host, &session, chosen] {
+    if (host.Closing()) return;
+    host.CloseMainWindow();
+    EndSession(chosen, host, session);
+  });
+}
+
+// The steps after the timer stopped. False when a close request came.
+bool RunSteps(int slot, AlarmHost& host, SessionControl& session, const ClockSettings& settings) {
+  EndSessionForAlarm(host, session, settings);
+  if (settings.TextMessage) {
+    // A file that cannot be shown is told in a box of its own; the alarm
+    // still rings.
+    const std::wstring error = host.OpenTextMessageWindow();
+    if (!error.empty()) host.ShowError(error);
+  }
+  host.ProcessMessages();  // paint the windows opened so far
+  if (host.Closing()) return false;
+  host.PlayWave(settings.WaveFileName[slot]);
+  RunAlarmEffect(settings.AlarmAction, host);
+  host.Pause(kAlarmPauseMs);
+  return !host.Closing();
 }
 
 }  // namespace
@@ -37,39 +49,10 @@ void RunAlarmEffect(int alarmAction, AlarmEffects& effects) {
   }
 }
 
-bool AlarmMatches(double alarmTime, double nowTime, const LocaleData& locale) {
-  const std::wstring now = TimeToStr(nowTime, locale);
-  return TimeToStr(alarmTime, locale) == now ||
-         TimeToStr(alarmTime + kOneSecond, locale) == now;
-}
-
 bool RunAlarmSequence(int slot, AlarmHost& host, SessionControl& session,
                       const ClockSettings& settings) {
   host.SetTimerEnabled(false);
-  if (!EndSessionForAlarm(host, session, settings)) return false;
-  if (settings.TextMessage) {
-    const std::wstring error = host.OpenTextMessageWindow();
-    if (!error.empty()) {
-      // The clock must keep running: report, restart the timer, end the tick.
-      host.ShowError(error);
-      host.SetTimerEnabled(true);
-      return false;
-    }
-  }
-  host.ProcessMessages();  // paint the windows opened so far
-  host.PlayWave(settings.WaveFileName[slot]);
-  RunAlarmEffect(settings.AlarmAction, host);
-  host.Pause(kAlarmPauseMs);
+  const bool goOn = RunSteps(slot, host, session, settings);
   host.SetTimerEnabled(true);
-  return true;
-}
-
-bool CheckAlarms(AlarmHost& host, SessionControl& session, const ClockSettings& settings,
-                 const LocaleData& locale, const TimeFields& fields) {
-  for (int slot = 0; slot < kAlarmSlots; ++slot) {
-    if (!settings.AlarmEnable[slot]) continue;
-    if (!AlarmMatches(settings.AlarmTime[slot], fields.NowTime, locale)) continue;
-    if (!RunAlarmSequence(slot, host, session, settings)) return false;
-  }
-  return true;
+  return goOn;
 }

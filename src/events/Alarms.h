@@ -1,8 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "base/ClockTime.h"
-#include "base/LocaleData.h"
 #include "events/Session.h"
 #include "settings/ClockSettings.h"
 
@@ -20,6 +20,15 @@ class AlarmHost : public SessionHost, public AlarmEffects {
  public:
   // Timer1 of the main window.
   virtual void SetTimerEnabled(bool enabled) = 0;
+  // True once the main window was asked to close: from then on nothing is
+  // struck and no window opens.
+  virtual bool Closing() const = 0;
+  // Asks OK or Cancel in a box that does not hold up the tick: it shows
+  // once the tick is over, the clock runs on under it, and `onOk` runs if
+  // the answer is OK. While a box of the same text is up or waiting, no
+  // second one is asked.
+  virtual void Confirm(const std::wstring& text, const std::wstring& caption,
+                       std::function<void()> onOk) = 0;
   // Creates a text message window, fills its memo from "Message.txt" and
   // shows it. Returns an empty text when the window is shown, otherwise
   // the reason why the file could not be shown (no window is left open).
@@ -28,31 +37,19 @@ class AlarmHost : public SessionHost, public AlarmEffects {
   virtual void ProcessMessages() = 0;
   // sndPlaySoundA(path, SND_ASYNC); an empty path is passed on as it is.
   virtual void PlayWave(const std::string& ansiPath) = 0;
+  // Waits, handling messages meanwhile; a close request ends it at once.
   virtual void Pause(unsigned milliseconds) = 0;
 };
 
 inline constexpr int kEffectPasses = 10;
 inline constexpr unsigned kAlarmPauseMs = 1000;
-inline constexpr unsigned kCancelPauseMs = 3000;
 
 // The effect of an alarm by its AlarmAction: 0 shakes the clock, 1
 // stretches it, each kEffectPasses times; any other value runs none.
 void RunAlarmEffect(int alarmAction, AlarmEffects& effects);
 
-// An alarm matches a tick when its time and the tick's time give the same
-// long-time text, or when its time plus one second does: ticks are not tied
-// to the turn of the second, so one tick can skip the alarm's own second.
-bool AlarmMatches(double alarmTime, double nowTime, const LocaleData& locale);
-
-// The last step of every tick: runs the sequence of each armed slot that
-// matches, in slot order. `fields.NowTime` is read when a slot's turn comes,
-// so a redraw during an earlier slot's effect moves it on. Returns false
-// when a sequence ended the tick early (no OK at the session prompt, or an
-// unreadable message file); the timer is enabled again in every case.
-bool CheckAlarms(AlarmHost& host, SessionControl& session, const ClockSettings& settings,
-                 const LocaleData& locale, const TimeFields& fields);
-
-// The sequence of one matching slot (0 to kAlarmSlots - 1). Returns false when it ended
-// the tick early.
+// The sequence of one alarm slot (0 to kAlarmSlots - 1) whose moment came.
+// Returns false when the main window was asked to close meanwhile: the
+// tick then strikes nothing more.
 bool RunAlarmSequence(int slot, AlarmHost& host, SessionControl& session,
                       const ClockSettings& settings);

@@ -1,8 +1,19 @@
 #include "events/ClockTick.h"
 
+#include <cstdlib>
+
 #include "base/DateTime.h"
 #include "settings/ChimeRows.h"
 
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr int64_t kSecondsPerHalfHour = 1800;
+
+// The local second of a date-time, counted from 1899-12-30 00:00:00.
+int64_t SecondCount(double dt) { return DayNumber(dt) * kSecondsPerDay + SecondOfDay(dt); }
+
+}  // namespace
 
 std::wstring HintText(double now, const LocaleData& locale) {
   return FormatDateTime(kHintPattern, now, locale);
@@ -15,9 +26,12 @@ ClockTick::ClockTick(TickHost& host, SessionControl& session, const ClockSource&
       clock_(clock),
       settings_(settings),
       locale_(locale),
-      fields_(fields) {}
+      fields_(fields),
+      clockChanges_(clock.Changes()),
+      struckUpTo_(SecondCount(clock.Now())) {}
 
 void ClockTick::Timer1Timer() {
+  if (host_.Closing()) return;
   // One reading serves the tick, so the hint names the moment drawn. The
   // renderers decode other times into the shared fields, so the decisions
   // of this tick use its own copy.
@@ -27,13 +41,35 @@ void ClockTick::Timer1Timer() {
   DecodeTime(timeOfDay, hour, min, sec, msec);
   fields_ = TimeFields{timeOfDay, hour, min, sec, msec};
 
-  if (sec == 0) StrikeChime(hour, min);
   if (host_.HintShowing()) host_.SetHint(HintText(now, locale_));
-  Redraw(hour, sec);
-  CheckAlarms(host_, session_, settings_, locale_, fields_);
+  Redraw(now, sec);
+  StrikeCrossed(SecondCount(now));
 }
 
-void ClockTick::StrikeChime(uint16_t hour, uint16_t min) {
+void ClockTick::StrikeCrossed(int64_t now) {
+  const int64_t from = struckUpTo_;
+  if (std::llabs(now - from) > kMaxCatchUpSeconds) {
+    struckUpTo_ = now;
+    return;
+  }
+  // A clock set back by a little strikes nothing twice.
+  if (now <= from) return;
+  // Marked first: a tick that runs while a sequence handles messages
+  // strikes none of these again.
+  struckUpTo_ = now;
+  for (int64_t moment = from + 1; moment <= now; ++moment) {
+    const int64_t ofDay = moment % kSecondsPerDay;
+    if (ofDay % kSecondsPerHalfHour == 0) {
+      StrikeChime(static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60));
+    }
+    for (int slot = 0; slot < kAlarmSlots; ++slot) {
+      if (!settings_.AlarmEnable[slot] || SecondOfDay(settings_.AlarmTime[slot]) != ofDay) continue;
+      if (!RunAlarmSequence(slot, host_, session_, settings_)) return;
+    }
+  }
+}
+
+void ClockTick::StrikeChime(int hour, int min) {
   for (const ChimeRowSettings& row : kChimeRows) {
     if (!(settings_.*row.chime) || !ChimeFallsAt(row, hour, min)) continue;
     host_.PlayWave(settings_.*row.sound);
@@ -42,9 +78,13 @@ void ClockTick::StrikeChime(uint16_t hour, uint16_t min) {
   }
 }
 
-void ClockTick::Redraw(uint16_t hour, uint16_t sec) {
-  // The dial shows the date, so it is redrawn through the whole first hour.
-  if (hour == 0) {
+void ClockTick::Redraw(double now, uint16_t sec) {
+  // The dial shows the date: it is drawn again when the day is another
+  // than the one it shows, and after the clock was set or its zone
+  // changed. The hands show the minute, drawn again as it begins.
+  const uint64_t changes = clock_.Changes();
+  if (DayNumber(now) != host_.DialDay() || changes != clockChanges_) {
+    clockChanges_ = changes;
     host_.FullRebuild();
   } else if (sec == 0) {
     host_.HandsRebuild();

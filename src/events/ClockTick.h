@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "base/ClockTime.h"
@@ -19,6 +20,8 @@ class TickHost : public AlarmHost {
   // shows, so the tick gives it the time only while it is seen.
   virtual bool HintShowing() const = 0;
   virtual void SetHint(const std::wstring& hint) = 0;
+  // The day whose date the dial shows (DayNumber).
+  virtual int64_t DialDay() const = 0;
   // The three redraws; the first two also renew and apply the window
   // region. Each ends with the one copy of ScreenBitmap to the main window
   // of a tick: the whole of it after a rebuild, the part around the old and
@@ -33,20 +36,30 @@ inline constexpr wchar_t kHintPattern[] = L"dddddd aaaa hh:mm:ss";
 // The hint's text for the moment `now`.
 std::wstring HintText(double now, const LocaleData& locale);
 
+// A jump of the clock by more than this, either way, strikes nothing that
+// it skipped: the user set the clock, or the machine woke from sleep, and
+// a laptop that wakes must not ring a day's alarms.
+inline constexpr int64_t kMaxCatchUpSeconds = 180;
+
 // Timer1Timer of the main window. All references must outlive the object;
 // `fields` are the main window's time fields, which the renderers also use.
 class ClockTick {
  public:
+  // The program starts now: a chime or an alarm whose moment comes after
+  // this one is struck at the tick that first reaches it.
   ClockTick(TickHost& host, SessionControl& session, const ClockSource& clock,
             const ClockSettings& settings, const LocaleData& locale, TimeFields& fields);
 
-  // One tick: read the clock once, decode the time of day, strike a chime
-  // at second 0, set the hint, redraw (which paints), check the alarms.
+  // One tick: read the clock once, decode the time of day, set the hint,
+  // redraw (which paints), then strike every chime and alarm whose moment
+  // was crossed since the last tick, each once, in time order (a chime
+  // before the alarms of its second, the alarms in slot order).
   void Timer1Timer();
 
  private:
-  void StrikeChime(uint16_t hour, uint16_t min);
-  void Redraw(uint16_t hour, uint16_t sec);
+  void StrikeChime(int hour, int min);
+  void StrikeCrossed(int64_t now);
+  void Redraw(double now, uint16_t sec);
 
   TickHost& host_;
   SessionControl& session_;
@@ -54,4 +67,9 @@ class ClockTick {
   const ClockSettings& settings_;
   const LocaleData& locale_;
   TimeFields& fields_;
+  // The clock's change count at the last tick.
+  uint64_t clockChanges_;
+  // Every moment up to this second (local, counted from 1899-12-30) has
+  // been struck or passed over.
+  int64_t struckUpTo_;
 };

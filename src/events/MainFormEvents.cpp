@@ -1,5 +1,7 @@
 #include "events/MainFormEvents.h"
 
+#include <algorithm>
+
 #include <windows.h>
 #include <mmsystem.h>
 
@@ -18,11 +20,19 @@ void MainFormEvents::OpenMessageWindow() {
 
 bool MainFormEvents::HintShowing() const { return form_.HintShowing(); }
 void MainFormEvents::SetHint(const std::wstring& hint) { form_.SetHint(hint); }
+int64_t MainFormEvents::DialDay() const { return form_.Renderer.DialDay; }
 void MainFormEvents::FullRebuild() { form_.Renderer.FullRebuild(); }
 void MainFormEvents::HandsRebuild() { form_.Renderer.HandsRebuild(); }
 void MainFormEvents::SecondOnly() { form_.Renderer.SecondOnly(); }
 
 void MainFormEvents::SetTimerEnabled(bool enabled) { form_.Timer1.SetEnabled(enabled); }
+
+bool MainFormEvents::Closing() const { return form_.Closing; }
+
+void MainFormEvents::Confirm(const std::wstring& text, const std::wstring& caption,
+                             std::function<void()> onOk) {
+  form_.Notices.Post({text, caption, std::move(onOk)});
+}
 
 std::wstring MainFormEvents::OpenTextMessageWindow() {
   wchar_t exe[MAX_PATH];
@@ -31,7 +41,12 @@ std::wstring MainFormEvents::OpenTextMessageWindow() {
 }
 
 void MainFormEvents::ShowError(const std::wstring& text) {
-  Application->MessageBox(text, Application->Title(), MB_OK | MB_ICONSTOP);
+  // A closing program shows no posted box any more: this one shows now.
+  if (form_.Closing) {
+    Application->ShowError(text);
+    return;
+  }
+  form_.Notices.Post({text, Application->Title(), nullptr});
 }
 
 void MainFormEvents::ProcessMessages() { Application->ProcessMessages(); }
@@ -40,7 +55,22 @@ void MainFormEvents::PlayWave(const std::string& ansiPath) {
   sndPlaySoundA(ansiPath.c_str(), SND_ASYNC);
 }
 
-void MainFormEvents::Pause(unsigned milliseconds) { Sleep(milliseconds); }
+void MainFormEvents::Pause(unsigned milliseconds) {
+  // The windows of the alarm paint and a close request is seen within a
+  // few milliseconds; the timer is off, so no tick comes in between. Short
+  // sleeps between looks at the queue, not a timed wait for it: Wine
+  // under a faked clock lets such a wait run on past its time.
+  constexpr ULONGLONG kLookMs = 20;
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  for (;;) {
+    Application->ProcessMessages();
+    if (form_.Closing || Application->Terminated()) return;
+    const ULONGLONG now = GetTickCount64();
+    if (now >= end) return;
+    Sleep(static_cast<DWORD>(std::min(end - now, kLookMs)));
+  }
+}
+
 void MainFormEvents::ShakeWindow(int count) { form_.ShakeWindow(nullptr, count); }
 void MainFormEvents::StretchWindow(int count) { form_.StretchWindow(nullptr, count); }
 
@@ -62,7 +92,16 @@ void MainFormEvents::FormShow() { form_.FormShow(nullptr); }
 
 // The main window's own time-event members.
 
-void TMainForm::Timer1Timer(TObject*) { Tick.Timer1Timer(); }
+void TMainForm::Timer1Timer(TObject*) {
+  // An alarm handles messages while it runs; a box shown from there would
+  // stop the clock with it. The notices that come meanwhile wait for the
+  // end of the tick.
+  ++tickDepth_;
+  Tick.Timer1Timer();
+  --tickDepth_;
+  if (tickDepth_ > 0) return;
+  for (; deferredNotices_ > 0; --deferredNotices_) PostMessageW(Handle(), WM_SHOWNOTICE, 0, 0);
+}
 
 void TMainForm::ShakeWindow(TObject*, int Count) { ::ShakeWindow(Events, Random, Count); }
 

@@ -15,12 +15,16 @@ class MainFormEvents final : public TickHost, public EffectWindow {
   void OpenMessageWindow() override;
   bool HintShowing() const override;
   void SetHint(const std::wstring& hint) override;
+  int64_t DialDay() const override;
   void FullRebuild() override;
   void HandsRebuild() override;
   void SecondOnly() override;
 
   // Alarm sequence
   void SetTimerEnabled(bool enabled) override;
+  bool Closing() const override;
+  void Confirm(const std::wstring& text, const std::wstring& caption,
+               std::function<void()> onOk) override;
   std::wstring OpenTextMessageWindow() override;
   void ProcessMessages() override;
   void PlayWave(const std::string& ansiPath) override;

@@ -26,9 +26,9 @@ class SessionHost {
   // Closes the main window, which saves the settings and ends the program
   // once the current message has been handled.
   virtual void CloseMainWindow() = 0;
-  // Tells the user about a failure in the application's modal message box.
-  // The box stays until the user closes it, also when the program is
-  // already ending.
+  // Tells the user about a failure in a box that does not hold up the
+  // caller (one box per text at a time). The box stays until the user
+  // closes it, also when the program is already ending.
   virtual void ShowError(const std::wstring& text) = 0;
 };
 

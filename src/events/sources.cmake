@@ -5,6 +5,7 @@ list(APPEND QUORVEL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ClockTick.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageFlash.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Notices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Session.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowEffects.cpp)
 # The main window's time-event members need Windows.

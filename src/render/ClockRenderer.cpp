@@ -160,7 +160,10 @@ void ClockRenderer::DrawDial() {
   face.Rectangle(0, 0, ClockWidth, ClockHeight);
 
   if (settings_.BackColorEnabled) DrawBackground();
-  if (settings_.DateVisible) DrawDate();
+  // One reading gives the date drawn and the day recorded for it.
+  const double now = clock_.Now();
+  DialDay = DayNumber(now);
+  if (settings_.DateVisible) DrawDate(now);
   if (settings_.ZikanVisible) DrawNumerals();
   DrawAlarmMarkers();
   if (settings_.RinkakuVisible) DrawDotRing();
@@ -174,7 +177,7 @@ void ClockRenderer::DrawBackground() {
   face.Ellipse(0, 0, ClockWidth, ClockHeight);
 }
 
-void ClockRenderer::DrawDate() {
+void ClockRenderer::DrawDate(double now) {
   Canvas& face = target_.FaceBitmap();
   PathCanvas& path = target_.WindowCanvas();
   const Color color = settings_.DateFontColor;
@@ -194,7 +197,6 @@ void ClockRenderer::DrawDate() {
   face.SetBrushStyle(settings_.BackColorEnabled ? BrushStyle::Clear : BrushStyle::Solid);
 
   const int cx = Centre();
-  const double now = clock_.Now();
   for (const DateLine& line : kDateLines) {
     path.BeginPath();
     const std::wstring text = FormatDateTime(line.pattern, now, locale_);

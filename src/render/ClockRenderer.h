@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -66,6 +67,10 @@ class ClockRenderer {
   float SmallDotHalf = 0;   // half side of a small dot and marker
   int32_t ClockWidth = 0;
   int32_t ClockHeight = 0;
+  // The day whose date the last DrawDial drew (DayNumber), whether the date
+  // is shown or not; none before the first.
+  static constexpr int64_t kNoDay = std::numeric_limits<int64_t>::min();
+  int64_t DialDay = kNoDay;
 
   // Where the screen layer differs from the hands layer: the box of the
   // marker drawn over an exact copy of it (an empty box with no marker), or
@@ -109,7 +114,7 @@ class ClockRenderer {
 
   void SetGeometry();
   void DrawBackground();
-  void DrawDate();
+  void DrawDate(double now);
   void DrawNumerals();
   void PlaceNumeral(Canvas& canvas, Ext angle, const std::wstring& text);
   void DrawAlarmMarkers();

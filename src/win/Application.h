@@ -38,6 +38,8 @@ class TApplication {
   void Run();
   void ProcessMessages();
   void Terminate();
+  // True once the program was asked to end.
+  bool Terminated() const { return terminated_; }
 
   // Milliseconds the pointer must rest before a hint shows.
   void SetHintPause(int ms);

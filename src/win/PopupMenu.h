@@ -30,9 +30,11 @@ class TMenuItem : public TObject {
 class TPopupMenu {
  public:
   void Add(TMenuItem* item) { items_.push_back(item); }
-  // Opens at a screen point and runs the chosen item's handler.
+  // Opens at a screen point and runs the chosen item's handler. Does
+  // nothing while a popup menu of the program is open: one at a time.
   void Popup(int x, int y, HWND owner);
 
  private:
   std::vector<TMenuItem*> items_;
+  static bool open_;
 };

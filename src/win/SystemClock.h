@@ -6,6 +6,7 @@
 class SystemClock : public ClockSource {
  public:
   double Now() const override;
+  uint64_t Changes() const override { return offset_.Changes(); }
   // The system time or time zone was changed (WM_TIMECHANGE): the next
   // reading looks the zone's offset up again.
   void TimeChanged() { offset_.Invalidate(); }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/DateTime.h"
 #include "native/support/EventsFakes.h"
 
@@ -17,10 +19,18 @@ class TickTest : public ::testing::Test {
     settings.ZihouWave3 = "w3.wav";
   }
 
-  // One tick at a time of day on 2026-12-15 (a Tuesday).
+  // One tick at a time of day on 2026-12-15 (a Tuesday). The first one
+  // comes a second after the program started.
   void TickAt(int hour, int min, int sec, int msec = 0) {
-    clock.now = EncodeDate(2026, 12, 15) + EventsTime(hour, min, sec) + msec / 86400000.0;
-    tick.Timer1Timer();
+    const double moment = EncodeDate(2026, 12, 15) + EventsTime(hour, min, sec) + msec / 86400000.0;
+    if (!tick) StartAt(moment - 1.0 / 86400);
+    clock.now = moment;
+    tick->Timer1Timer();
+  }
+
+  void StartAt(double moment) {
+    clock.now = moment;
+    tick.emplace(host, host, clock, settings, locale, fields);
   }
 
   void ChimesOn(bool zihou012, bool zihou01, bool zihou30) {
@@ -34,7 +44,7 @@ class TickTest : public ::testing::Test {
   ClockSettings settings;
   LocaleData locale = JapaneseLocale();
   TimeFields fields;
-  ClockTick tick{host, host, clock, settings, locale, fields};
+  std::optional<ClockTick> tick;
 };
 
 struct ChimeCase {
@@ -97,6 +107,7 @@ TEST_F(TickTest, TheNextChimeFindsTheFirstWindowStillOpen) {
   settings.Zihou01Msg = settings.Zihou30Msg = true;
 
   TickAt(10, 0, 0);
+  StartAt(EncodeDate(2026, 12, 15) + EventsTime(10, 29, 59));
   TickAt(10, 30, 0);
 
   EXPECT_THAT(host.Only(L"wave"), ElementsAre(L"wave w2.wav", L"wave w3.wav"));
@@ -133,8 +144,8 @@ TEST_F(TickTest, RunsItsStepsInOrderWithTheFullDateInTheHint) {
   TickAt(12, 0, 0);
 
   EXPECT_THAT(host.calls,
-              ElementsAre(L"wave w1.wav", L"message window", L"hint 2026年12月15日 火曜日 12:00:00",
-                          L"hands rebuild", L"timer off", L"process messages",
+              ElementsAre(L"hint 2026年12月15日 火曜日 12:00:00", L"hands rebuild", L"wave w1.wav",
+                          L"message window", L"timer off", L"process messages",
                           L"wave alarm.wav", L"pause 1000", L"timer on"));
 }
 
@@ -164,24 +175,48 @@ TEST_F(TickTest, RedrawsByTheHourAndTheSecond) {
   }
 }
 
-TEST_F(TickTest, EveryTickOfTheFirstHourIsAFullRebuild) {
+TEST_F(TickTest, TheFirstHourRedrawsLikeAnyOtherWhileTheDialShowsItsDate) {
   for (int second = 0; second < 3600; ++second) {
     host.calls.clear();
     TickAt(0, second / 60, second % 60);
-    ASSERT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"), L"full rebuild"))
+    ASSERT_THAT(host.calls, ElementsAre(::testing::StartsWith(L"hint"),
+                                        second % 60 == 0 ? L"hands rebuild" : L"second only"))
         << "second " << second;
   }
 }
 
-TEST_F(TickTest, SkippingSecondZeroStrikesNothingAndKeepsTheOldHands) {
+TEST_F(TickTest, ADialOfAnotherDayOrAClockSetRebuildsAll) {
+  host.dialDay -= 1;
+  TickAt(0, 10, 5);
+  EXPECT_EQ(host.Only(L"full rebuild").size(), 1u);
+
+  host.calls.clear();
+  host.dialDay += 1;
+  clock.changes = 1;
+  TickAt(10, 10, 6);
+  TickAt(10, 10, 7);
+  EXPECT_THAT(host.Only(L"full rebuild").size(), 1u);
+  EXPECT_EQ(host.Only(L"second only").size(), 1u);
+}
+
+// The hands move at second 0 only, but the chime of a skipped second 0
+// is still struck.
+TEST_F(TickTest, SkippingSecondZeroKeepsTheOldHandsAndStillStrikes) {
   ChimesOn(true, true, true);
 
   TickAt(11, 59, 59);
   TickAt(12, 0, 1);
 
-  EXPECT_THAT(host.Only(L"wave"), IsEmpty());
+  EXPECT_THAT(host.Only(L"wave"), ElementsAre(L"wave w1.wav"));
   EXPECT_THAT(host.Only(L"hands rebuild"), IsEmpty());
   EXPECT_EQ(host.Only(L"second only").size(), 2u);
+}
+
+TEST_F(TickTest, AClosingClockNeitherDrawsNorStrikes) {
+  ChimesOn(true, true, true);
+  host.closing = true;
+  TickAt(12, 0, 0);
+  EXPECT_THAT(host.calls, IsEmpty());
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #pragma once
+#include <cstdint>
+
 #include "base/ClockTime.h"
 
-// A clock that stands at one moment until a test moves it.
+// A clock that stands at one moment until a test moves it; `changes` is
+// what Changes() gives.
 class FixedClock final : public ClockSource {
  public:
   explicit FixedClock(double now = 0.0) : now(now) {}
   double Now() const override { return now; }
+  uint64_t Changes() const override { return changes; }
   double now;
+  uint64_t changes = 0;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -231,6 +232,105 @@ TEST(AlarmAtSetMoment, UnshowableMessageFileIsReportedAndClockRunsOn) {
 // lingers for a moment after the first show, and no other window may be
 // taken for it.
 constexpr wchar_t kMessageCaption[] = L"MessageForm";
+
+namespace {
+
+int MessageBoxesOf(DWORD pid) {
+  int count = 0;
+  HWND box = nullptr;
+  while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(box, &owner);
+    if (owner == pid && IsWindowVisible(box)) ++count;
+  }
+  return count;
+}
+
+// `slots` alarms at `time`, text messages on, no effect, the half-hour
+// chime with its window, and never a session ending.
+std::string SameTimeAlarmsIni(int slots, const std::string& time) {
+  std::string ini = "[Other]\r\nActionGroup=2\r\n[Exit]\r\nExitwindows=0\r\n" + kZihouSection +
+                    "012Zihou=0\r\n01Zihou=0\r\n30Zihou=1\r\n30ZihouMsg=1\r\n[Alarm]\r\n";
+  for (int slot = 1; slot <= slots; ++slot) {
+    const std::string n = std::to_string(slot);
+    ini += "AlarmEnable" + n + "=1\r\nAlarmTime" + n + "=" + time + "\r\n";
+  }
+  return ini + "TextMessage=1\r\n";
+}
+
+}  // namespace
+
+// A box about the message file is left unattended: the clock goes on
+// behind it, strikes the next chime, and a second alarm of the same cause
+// adds no second box.
+TEST(AlarmAtSetMoment, AnUnattendedBoxLeavesTheClockRunning) {
+  FaketimeClock clock(L"alarm-box-runs");
+  clock.WriteIni(SameTimeAlarmsIni(1, "9:29:56") + "AlarmEnable2=1\r\nAlarmTime2=9:29:58\r\n");
+  clock.DeleteMessageFile();
+  HWND w = clock.Start(MomentBefore(9, 30, kLeadSeconds));
+  ASSERT_NE(w, nullptr) << "the clock did not come up on this prefix and display";
+
+  const HWND box = WaitForMessageBoxOf(clock.ProcessId(), 2 * kEventWaitMs);
+  ASSERT_NE(box, nullptr) << "no box at the alarm";
+  const HWND chime = WaitForFormOf(clock.ProcessId(), kMessageCaption, 2 * kEventWaitMs);
+  EXPECT_NE(chime, nullptr) << "the chime after the box did not come";
+  EXPECT_TRUE(IsWindow(box) && IsWindowVisible(box)) << "the box went by itself";
+  EXPECT_EQ(MessageBoxesOf(clock.ProcessId()), 1);
+
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitGone(box, 5000));
+  EXPECT_TRUE(clock.Close());
+}
+
+// Posts a close to the clock and waits until its process is gone; returns
+// how long that took, or 0 if it did not end. `most` gets the largest
+// number of text windows seen meanwhile.
+DWORD CloseAndTime(const FaketimeClock& clock, HWND w, int& most) {
+  PostMessageW(w, WM_CLOSE, 0, 0);
+  const DWORD start = GetTickCount();
+  while (clock.Running() && GetTickCount() - start < 20000) {
+    most = std::max(most, CountFormsOf(clock.ProcessId(), L"メッセージ"));
+    Sleep(20);
+  }
+  return clock.Running() ? 0 : GetTickCount() - start;
+}
+
+// Closing the clock while five alarms of one second run: the sequence
+// ends there, no text window opens after it, and the program ends as soon
+// as one whose single alarm is over (Wine takes seconds to end either),
+// saving its settings.
+TEST(AlarmAtSetMoment, ACloseDuringAlarmsEndsThemAndTheProgramPromptly) {
+  FaketimeClock done(L"alarm-close-done");
+  done.WriteIni(SameTimeAlarmsIni(1, "7:00:00"));
+  done.WriteMessageFile(kMessageBytes);
+  HWND w = done.Start(MomentBefore(7, 0, kLeadSeconds));
+  ASSERT_NE(w, nullptr) << "the clock did not come up on this prefix and display";
+  ASSERT_NE(WaitForFormOf(done.ProcessId(), L"メッセージ", kEventWaitMs), nullptr)
+      << "no text window at the alarm";
+  // Its sequence ends a second after the window opens.
+  Sleep(2500);
+  int one = 0;
+  const DWORD doneTook = CloseAndTime(done, w, one);
+  ASSERT_GT(doneTook, 0u) << "a clock after its alarm did not end";
+
+  FaketimeClock clock(L"alarm-close");
+  clock.WriteIni(SameTimeAlarmsIni(5, "7:00:00"));
+  clock.WriteMessageFile(kMessageBytes);
+  w = clock.Start(MomentBefore(7, 0, kLeadSeconds));
+  ASSERT_NE(w, nullptr) << "the clock did not come up on this prefix and display";
+  ASSERT_NE(WaitForFormOf(clock.ProcessId(), L"メッセージ", kEventWaitMs), nullptr)
+      << "no text window at the alarms";
+  Sleep(200);
+  const int atClose = CountFormsOf(clock.ProcessId(), L"メッセージ");
+  int most = atClose;
+  const DWORD took = CloseAndTime(clock, w, most);
+
+  ASSERT_GT(took, 0u) << "the clock did not end";
+  // The four sequences left took four seconds and more before.
+  EXPECT_LT(took, doneTook + 1500) << "a clock after its alarm took " << doneTook << " ms";
+  EXPECT_EQ(most, atClose) << "a text window opened after the close";
+  EXPECT_NE(clock.ReadIni().find("ClientWidth="), std::string::npos) << "the settings were not saved";
+}
 
 // A chime strikes only on a tick that reads second 0; ticks are not tied to
 // the turn of the second, so now and then one reads :59 and the next :01 and

@@ -187,3 +187,40 @@ TEST_F(TrayMenuTest, SessionCommandsAskFirstAndCancelLeavesTheClockRunning) {
     EXPECT_TRUE(IsWindowVisible(window_));
   }
 }
+
+namespace {
+
+int VisiblePopupMenus() {
+  int count = 0;
+  EnumWindows(
+      [](HWND w, LPARAM counter) -> BOOL {
+        wchar_t cls[16] = {};
+        GetClassNameW(w, cls, 16);
+        if (std::wstring(cls) == L"#32768" && IsWindowVisible(w)) ++*reinterpret_cast<int*>(counter);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+}  // namespace
+
+// Clicks on the icon queue up while the clock is busy (the splash, an
+// alarm); the first opens the menu, the rest must not stack more on it.
+TEST_F(TrayMenuTest, QueuedTrayClicksOpenOneMenu) {
+  StartClock(L"menu-once");
+  constexpr UINT kTrayNotify = WM_APP + 100;
+  for (int i = 0; i < 6; ++i) PostMessageW(window_, kTrayNotify, 1006, WM_RBUTTONUP);
+  for (DWORD waited = 0; waited < 10000 && !OpenPopupMenu(); waited += 100) Sleep(100);
+  ASSERT_NE(OpenPopupMenu(), nullptr) << "no menu at the clicks";
+  // Give the queued clicks every chance to open more.
+  Sleep(2000);
+  EXPECT_EQ(VisiblePopupMenus(), 1);
+  POINT c = Centre();
+  ClickAt(c.x, c.y, 3);
+  Sleep(1000);
+  EXPECT_LE(VisiblePopupMenus(), 1);
+  Xdotool("key Escape");
+  for (DWORD waited = 0; waited < 5000 && OpenPopupMenu(); waited += 100) Sleep(100);
+  Xdotool("key Escape");
+}

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "base/DateTime.h"
+
 double EventsTime(int hour, int min, int sec) { return (hour * 3600 + min * 60 + sec) / 86400.0; }
+
+EventsRecorder::EventsRecorder() : dialDay(DayNumber(EncodeDate(2026, 12, 15))) {}
 
 std::vector<std::wstring> EventsRecorder::Only(const std::wstring& prefix) const {
   std::vector<std::wstring> found;
@@ -17,7 +21,16 @@ int EventsRecorder::AskOkCancel(const std::wstring& text, const std::wstring& ca
   return answer;
 }
 
-void EventsRecorder::CloseMainWindow() { calls.push_back(L"close"); }
+void EventsRecorder::CloseMainWindow() {
+  calls.push_back(L"close");
+  closing = true;
+}
+
+void EventsRecorder::Confirm(const std::wstring& text, const std::wstring& caption,
+                             std::function<void()> onOk) {
+  calls.push_back(L"confirm " + text + L" / " + caption);
+  confirmations.push_back(std::move(onOk));
+}
 
 std::wstring EventsRecorder::EndSession(uint32_t exitWindowsFlags) {
   calls.push_back(L"end session " + std::to_wstring(exitWindowsFlags));
@@ -35,7 +48,10 @@ std::wstring EventsRecorder::OpenTextMessageWindow() {
 
 void EventsRecorder::ShowError(const std::wstring& text) { calls.push_back(L"error " + text); }
 
-void EventsRecorder::ProcessMessages() { calls.push_back(L"process messages"); }
+void EventsRecorder::ProcessMessages() {
+  calls.push_back(L"process messages");
+  if (onMessages) onMessages();
+}
 
 void EventsRecorder::PlayWave(const std::string& ansiPath) {
   calls.push_back(L"wave " + std::wstring(ansiPath.begin(), ansiPath.end()));
@@ -43,6 +59,7 @@ void EventsRecorder::PlayWave(const std::string& ansiPath) {
 
 void EventsRecorder::Pause(unsigned milliseconds) {
   calls.push_back(L"pause " + std::to_wstring(milliseconds));
+  if (onMessages) onMessages();
 }
 
 void EventsRecorder::ShakeWindow(int count) { calls.push_back(L"shake " + std::to_wstring(count)); }

@@ -17,6 +17,7 @@ double EventsTime(int hour, int min, int sec);
 // is recorded, in order, as a short line of text. Nothing real happens.
 class EventsRecorder : public TickHost, public SessionControl {
  public:
+  EventsRecorder();
   std::vector<std::wstring> calls;
   bool messageShowing = false;
   bool hintShowing = true;          // the hint is on screen
@@ -24,6 +25,11 @@ class EventsRecorder : public TickHost, public SessionControl {
   std::wstring sessionRefusal;      // what ending the session returns
   std::wstring textWindowError;     // what opening a text window returns
   std::function<void()> onStretch;  // what the stretch's redraws change
+  int64_t dialDay;                  // the dial's date: the tests' day unless set
+  bool closing = false;             // set by CloseMainWindow
+  std::function<void()> onMessages;  // what comes while messages are handled
+  // What an OK does, for each Confirm in order.
+  std::vector<std::function<void()>> confirmations;
 
   // The calls whose text starts with `prefix`.
   std::vector<std::wstring> Only(const std::wstring& prefix) const;
@@ -32,6 +38,9 @@ class EventsRecorder : public TickHost, public SessionControl {
   void CloseMainWindow() override;
   std::wstring EndSession(uint32_t exitWindowsFlags) override;
   void SetTimerEnabled(bool enabled) override;
+  bool Closing() const override { return closing; }
+  void Confirm(const std::wstring& text, const std::wstring& caption,
+               std::function<void()> onOk) override;
   std::wstring OpenTextMessageWindow() override;
   void ShowError(const std::wstring& text) override;
   void ProcessMessages() override;
@@ -43,6 +52,7 @@ class EventsRecorder : public TickHost, public SessionControl {
   void OpenMessageWindow() override;
   bool HintShowing() const override { return hintShowing; }
   void SetHint(const std::wstring& hint) override;
+  int64_t DialDay() const override { return dialDay; }
   void FullRebuild() override;
   void HandsRebuild() override;
   void SecondOnly() override;

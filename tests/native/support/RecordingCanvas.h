@@ -30,6 +30,7 @@ struct CanvasState {
   std::string fontName;
   int fontSize = 0;
   Color fontColor = 0x000000;
+  friend bool operator==(const CanvasState&, const CanvasState&) = default;
 };
 
 // A drawing call with the state it drew with. Rectangle and Ellipse keep
@@ -39,6 +40,7 @@ struct DrawCall {
   std::vector<Point> points;
   std::wstring text;
   CanvasState state;
+  friend bool operator==(const DrawCall&, const DrawCall&) = default;
 };
 
 // Fake text metrics, simple enough to compute expected positions by hand:
