@@ -6,6 +6,8 @@
 
 #include "base/Canvas.h"
 #include "base/Coverage.h"
+#include "base/LayeredPicture.h"
+#include "base/TextRaster.h"
 
 // The clock drawn with smooth edges: the same renderers, the same calls,
 // but each layer is a 32-bit surface whose shapes keep the fraction of each
@@ -16,35 +18,6 @@
 // Points are pixel corners: a square on whole pixels covers the same pixels
 // as the window region of the same square, and a slanted edge lies within
 // half a pixel of the region's staircase.
-
-// A font as the canvases hold it: the name in ANSI bytes and the size in
-// points (0 leaves the height to the platform).
-struct FontSpec {
-  std::string name;
-  int points = 0;
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
-};
-
-// The glyphs of a text, as coverage of its text box (TextWidth x
-// TextHeight, top-left at the text's origin), row by row.
-struct TextMask {
-  int width = 0;
-  int height = 0;
-  std::vector<float> coverage;
-};
-
-// Text comes from the platform's fonts.
-class TextRaster {
- public:
-  virtual ~TextRaster() = default;
-  virtual int TextWidth(const FontSpec& font, const std::wstring& text) = 0;
-  virtual int TextHeight(const FontSpec& font, const std::wstring& text) = 0;
-  virtual TextMask Glyphs(const FontSpec& font, const std::wstring& text) = 0;
-};
-
-// 0xAARRGGBB with the colour multiplied by alpha: the pixel layout of a
-// 32-bit top-down DIB for a layered window.
-using Premultiplied = uint32_t;
 
 // The state of a canvas as it draws (pen, brush, font), kept between calls.
 class SmoothCanvasState : public virtual Canvas {

@@ -2,17 +2,8 @@
 #include <vector>
 
 #include "base/Canvas.h"
+#include "base/LayeredPicture.h"
 #include "render/SmoothCanvas.h"
-
-// Where the smooth picture goes: a layered window that keeps the whole
-// picture and shows a changed part of it.
-class LayeredWindow {
- public:
-  virtual ~LayeredWindow() = default;
-  // The window, `width` x `height`, takes `pixels` (box-sized, row by row)
-  // for the part `box` and shows that part anew; the rest stays as shown.
-  virtual void Show(int width, int height, const Box& box, const std::vector<Premultiplied>& pixels) = 0;
-};
 
 // The renderers' target for the clock with smooth edges: three smooth
 // layers, regions as outlines, and a window whose shape is the coverage of
