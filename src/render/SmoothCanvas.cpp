@@ -5,7 +5,8 @@
 
 namespace {
 
-int Unit(float coverage) { return static_cast<int>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255)); }
+// Coverage 0 to 1 as 0 to 255, rounded.
+int Unit(float coverage) { return static_cast<int>(std::clamp(coverage, 0.0f, 1.0f) * 255 + 0.5f); }
 
 // x * y / 255, rounded.
 uint32_t Scale(uint32_t x, uint32_t y) { return (x * y + 127) / 255; }
@@ -98,12 +99,14 @@ void SmoothLayer::CopyBox(const LayerCanvas& source, const Box& box) {
 
 void SmoothLayer::Lay(const Box& box, const std::vector<float>& mask, int maskWidth, Color color) {
   const Box b = Within(box, *this);
+  const Premultiplied opaque = Premultiply(color, 255);
   for (int y = b.top; y < b.bottom; ++y) {
+    const float* row = &mask[static_cast<std::size_t>(y - box.top) * maskWidth - box.left];
+    Premultiplied* out = &pixels_[static_cast<std::size_t>(y) * width_];
     for (int x = b.left; x < b.right; ++x) {
-      const int a = Unit(mask[static_cast<std::size_t>(y - box.top) * maskWidth + (x - box.left)]);
-      if (a == 0) continue;
-      Premultiplied& dst = pixels_[static_cast<std::size_t>(y) * width_ + x];
-      dst = Over(Premultiply(color, a), dst);
+      if (row[x] <= 0) continue;
+      const int a = Unit(row[x]);
+      out[x] = a == 255 ? opaque : Over(Premultiply(color, a), out[x]);
     }
   }
 }
@@ -348,14 +351,19 @@ std::vector<Premultiplied> ComposeSmooth(const SmoothLayer& screen, const std::v
   Box b = Within(box, screen);
   b.right = std::min(b.right, shapeWidth);
   const Color backdrop = screen.Backdrop();
+  b.bottom = std::min<int32_t>(b.bottom, shapeWidth > 0 ? static_cast<int32_t>(shape.size() / shapeWidth) : 0);
   for (int y = b.top; y < b.bottom; ++y) {
+    const float* coverage = &shape[static_cast<std::size_t>(y) * shapeWidth];
     for (int x = b.left; x < b.right; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * shapeWidth + x;
-      const uint32_t r = at < shape.size() ? Unit(shape[at]) : 0;
-      if (r == 0) continue;
+      if (coverage[x] <= 0) continue;
+      const uint32_t r = Unit(coverage[x]);
       const Premultiplied p = screen.Pixel(x, y);
       const uint32_t k = p >> 24;
       Premultiplied& dst = out[static_cast<std::size_t>(y - box.top) * w + (x - box.left)];
+      if (r == 255 && k == 255) {
+        dst = p;
+        continue;
+      }
       if (k == 0) {
         // Inside the window shape where no shape lies: the backdrop.
         dst = Premultiply(backdrop, r);
