@@ -78,6 +78,7 @@ void TMainForm::FormShow(TObject* Sender) {
     RebuildClock(Sender);
     NonMove.SetChecked(ClockSettings.MoveLocked);
     MessageShowing = false;
+    if (settingsFileUnreadable_) PostMessageW(Handle(), WM_SETTINGSUNREADABLE, 0, 0);
   } else {
     RebuildClock(Sender);
   }
@@ -147,6 +148,9 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_TIMECHANGE:
       Clock.TimeChanged();
       break;
+    case WM_SETTINGSUNREADABLE:
+      ReportUnreadableSettings();
+      return 0;
     case WM_ENDSESSION:
       // Windows ends the process right after this returns, with no close
       // and no code after the message loop: save now or lose the settings.

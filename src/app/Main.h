@@ -6,6 +6,7 @@
 
 #include "base/ClockTime.h"
 #include "base/LocaleData.h"
+#include "base/ScreenPlacement.h"
 #include "events/ClockTick.h"
 #include "events/MainFormEvents.h"
 #include "events/WindowEffects.h"
@@ -21,6 +22,9 @@
 // Callback message of the notification-area icon.
 constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
 constexpr UINT kTrayIconId = 1006;
+// Posted by the first show when the settings file could not be read: the
+// clock tells the user once it runs, so the box stops no start-up.
+constexpr UINT WM_SETTINGSUNREADABLE = WM_APP + 102;
 
 // The clock itself: a frameless window shaped by a region to what is drawn.
 // It owns the settings, the layers and regions, the popup menu, the
@@ -119,13 +123,21 @@ class TMainForm : public TForm {
   void KeepOnScreen();
   // The full rebuild of every show.
   void RebuildClock(TObject* Sender);
+  // Tells the user that the settings file could not be read, and why.
+  void ReportUnreadableSettings();
 
   IconHandle iconImage_;
   HCURSOR moveCursor_ = nullptr;
   UINT taskbarCreatedMessage_ = 0;
   // The settings file was there at start but could not be read: the save
-  // must not put the defaults in its place.
+  // must not put the defaults in its place. The system's error code.
   bool settingsFileUnreadable_ = false;
+  DWORD settingsReadError_ = 0;
+  // The window's place and size as the settings file asked for them, and
+  // as the clock came up: a save keeps the file's values that the clock
+  // could not use until the user sets others.
+  ClockBox askedBox_;
+  ClockBox cameUpBox_;
 };
 
 extern TMainForm* MainForm;

@@ -8,6 +8,19 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+struct Utf16Form {
+  IniEncoding encoding;
+  std::string_view mark;
+  std::string (*toUtf8)(std::string_view);
+  std::string (*fromUtf8)(std::string_view);
+};
+
+const Utf16Form kUtf16Forms[] = {
+    {IniEncoding::Utf16Le, kUtf16LeMark, Utf16LeToUtf8, Utf8ToUtf16Le},
+    {IniEncoding::Utf16Be, kUtf16BeMark, Utf16BeToUtf8, Utf8ToUtf16Be},
+};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -124,13 +137,16 @@ std::string LineBreakOf(const std::string& bytes) {
 
 IniDocument::IniDocument(std::string fileBytes) {
   const std::string_view bytes = fileBytes;
-  if (bytes.substr(0, kUtf16LeMark.size()) == kUtf16LeMark) {
-    encoding_ = IniEncoding::Utf16Le;
-    const std::string_view units = bytes.substr(kUtf16LeMark.size());
+  for (const Utf16Form& form : kUtf16Forms) {
+    if (bytes.substr(0, form.mark.size()) != form.mark) continue;
+    encoding_ = form.encoding;
+    const std::string_view units = bytes.substr(form.mark.size());
     const size_t even = units.size() & ~size_t{1};
-    text_ = Utf16LeToUtf8(units.substr(0, even));
+    text_ = form.toUtf8(units.substr(0, even));
     tail_ = std::string(units.substr(even));
-  } else if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+    return;
+  }
+  if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
     encoding_ = IniEncoding::Utf8;
     text_ = std::string(bytes.substr(kUtf8Mark.size()));
   } else {
@@ -139,14 +155,10 @@ IniDocument::IniDocument(std::string fileBytes) {
 }
 
 std::string IniDocument::Bytes() const {
-  switch (encoding_) {
-    case IniEncoding::Utf16Le:
-      return std::string(kUtf16LeMark) + Utf8ToUtf16Le(text_) + tail_;
-    case IniEncoding::Utf8:
-      return std::string(kUtf8Mark) + text_;
-    case IniEncoding::Ansi:
-      break;
+  for (const Utf16Form& form : kUtf16Forms) {
+    if (form.encoding == encoding_) return std::string(form.mark) + form.fromUtf8(text_) + tail_;
   }
+  if (encoding_ == IniEncoding::Utf8) return std::string(kUtf8Mark) + text_;
   return text_;
 }
 

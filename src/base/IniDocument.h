@@ -20,10 +20,10 @@
 // the file. Every other byte stays as it was.
 //
 // A file that starts with a byte-order mark is a Unicode file, as the
-// profile functions take it: UTF-16 little-endian or UTF-8. It is written
-// back with its mark, in its own encoding. Any other file is ANSI text (the
-// system code page).
-enum class IniEncoding { Ansi, Utf8, Utf16Le };
+// profile functions take it: UTF-16 little-endian, UTF-16 big-endian or
+// UTF-8. It is written back with its mark, in its own encoding. Any other
+// file is ANSI text (the system code page).
+enum class IniEncoding { Ansi, Utf8, Utf16Le, Utf16Be };
 
 class IniDocument {
  public:

@@ -71,6 +71,58 @@ ScreenRect PlaceOnScreens(const ScreenRect& window, std::span<const ScreenRect> 
           static_cast<int>(original.right + dx), static_cast<int>(original.bottom + dy)};
 }
 
-int ShowableClientSize(int requested, int screenSize) {
-  return std::clamp(requested, 0, std::max(screenSize, 0));
+namespace {
+
+// The work area that holds the point, or else the one nearest to it.
+const ScreenRect* WorkAreaAt(int x, int y, std::span<const ScreenRect> workAreas) {
+  const WideRect point{x, y, int64_t{x} + 1, int64_t{y} + 1};
+  const ScreenRect* nearest = nullptr;
+  int64_t nearestDistance = 0;
+  for (const ScreenRect& area : workAreas) {
+    const int64_t distance = Distance(point, Widen(area));
+    if (!nearest || distance < nearestDistance) {
+      nearest = &area;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
+ClockBox UsableClockBox(const ClockBox& asked, int defaultWidth, int defaultHeight,
+                        std::span<const ScreenRect> workAreas) {
+  ClockBox box = asked;
+  if (box.width < kSmallestClockSize) box.width = defaultWidth;
+  if (box.height < kSmallestClockSize) box.height = defaultHeight;
+  const ScreenRect* area = WorkAreaAt(box.left, box.top, workAreas);
+  if (!area) return box;
+  const int64_t areaWidth = int64_t{area->right} - area->left;
+  const int64_t areaHeight = int64_t{area->bottom} - area->top;
+  if (box.width <= areaWidth && box.height <= areaHeight) return box;
+
+  // The side that overflows more fits exactly; the other follows it.
+  const int64_t width = box.width;
+  const int64_t height = box.height;
+  int64_t fitWidth = areaWidth;
+  int64_t fitHeight = height * areaWidth / width;
+  if (areaWidth * height > areaHeight * width) {
+    fitHeight = areaHeight;
+    fitWidth = width * areaHeight / height;
+  }
+  box.width = static_cast<int>(std::max<int64_t>(kSmallestClockSize, fitWidth));
+  box.height = static_cast<int>(std::max<int64_t>(kSmallestClockSize, fitHeight));
+  const WideRect w{box.left, box.top, int64_t{box.left} + box.width, int64_t{box.top} + box.height};
+  const WideRect a = Widen(*area);
+  box.left = static_cast<int>(w.left + Shift(w.left, w.right, a.left, a.right));
+  box.top = static_cast<int>(w.top + Shift(w.top, w.bottom, a.top, a.bottom));
+  return box;
+}
+
+ClockBox BoxToSave(const ClockBox& now, const ClockBox& asked, const ClockBox& cameUp) {
+  auto keep = [](int nowValue, int askedValue, int cameUpValue) {
+    return nowValue == cameUpValue ? askedValue : nowValue;
+  };
+  return {keep(now.left, asked.left, cameUp.left), keep(now.top, asked.top, cameUp.top),
+          keep(now.width, asked.width, cameUp.width), keep(now.height, asked.height, cameUp.height)};
 }

@@ -97,25 +97,32 @@ std::u16string Utf8ToUtf16(std::string_view text) {
   return out;
 }
 
-}  // namespace
-
-std::string Utf16LeToUtf8(std::string_view bytes) {
+// UTF-16 code units as bytes; `firstShift` is the shift of the unit's
+// first byte: 0 for little-endian, 8 for big-endian.
+std::string Utf16BytesToUtf8(std::string_view bytes, int firstShift) {
   std::u16string units(bytes.size() / 2, u'\0');
   for (size_t i = 0; i < units.size(); ++i) {
-    units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                     static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) << firstShift |
+                                     static_cast<unsigned char>(bytes[2 * i + 1]) << (8 - firstShift));
   }
   return Utf16ToUtf8(units);
 }
 
-std::string Utf8ToUtf16Le(std::string_view text) {
+std::string Utf8ToUtf16Bytes(std::string_view text, int firstShift) {
   std::string bytes;
   for (const char16_t unit : Utf8ToUtf16(text)) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
+    bytes += static_cast<char>(unit >> firstShift & 0xFF);
+    bytes += static_cast<char>(unit >> (8 - firstShift) & 0xFF);
   }
   return bytes;
 }
+
+}  // namespace
+
+std::string Utf16LeToUtf8(std::string_view bytes) { return Utf16BytesToUtf8(bytes, 0); }
+std::string Utf8ToUtf16Le(std::string_view text) { return Utf8ToUtf16Bytes(text, 0); }
+std::string Utf16BeToUtf8(std::string_view bytes) { return Utf16BytesToUtf8(bytes, 8); }
+std::string Utf8ToUtf16Be(std::string_view text) { return Utf8ToUtf16Bytes(text, 8); }
 
 std::string WideToUtf8(std::wstring_view wide) {
   if constexpr (kWideIsUtf16) {

@@ -13,6 +13,10 @@
 std::string Utf16LeToUtf8(std::string_view bytes);
 std::string Utf8ToUtf16Le(std::string_view text);
 
+// The same for big-endian UTF-16.
+std::string Utf16BeToUtf8(std::string_view bytes);
+std::string Utf8ToUtf16Be(std::string_view text);
+
 // Wide strings hold UTF-16 on Windows and code points elsewhere.
 std::string WideToUtf8(std::wstring_view wide);
 std::wstring Utf8ToWide(std::string_view text);

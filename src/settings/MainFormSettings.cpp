@@ -16,38 +16,48 @@ void TMainForm::LoadSettings() {
   std::optional<TIniFile> ini;
   try {
     ini.emplace(fileName);
-  } catch (const IniFileError&) {
+  } catch (const IniFileError& error) {
     // A file that is there but cannot be read (locked, no access, a folder
     // of that name) gives every key its default, as a missing one does.
     settingsFileUnreadable_ = true;
+    settingsReadError_ = error.Error();
   }
   const IniDocument noFile;
   AnsiText ansi;
   WindowPlacement placement{Top(), Left(), ClientWidth(), ClientHeight()};
+  const int defaultWidth = placement.ClientWidth;
+  const int defaultHeight = placement.ClientHeight;
   ReadClockSettings(ini ? ini->Document() : noFile, ClockSettings, placement, {Locale, Clock, ansi});
-  SetTop(placement.Top);
-  SetLeft(placement.Left);
-  // No window larger than the screens can show: a size read from a
-  // damaged file would cost memory and time and show nothing more.
-  SetClientWidth(ShowableClientSize(placement.ClientWidth, VirtualScreenWidth()));
-  SetClientHeight(ShowableClientSize(placement.ClientHeight, VirtualScreenHeight()));
+  askedBox_ = {placement.Left, placement.Top, placement.ClientWidth, placement.ClientHeight};
+  cameUpBox_ = UsableClockBox(askedBox_, defaultWidth, defaultHeight, MonitorWorkAreas());
+  SetTop(cameUpBox_.top);
+  SetLeft(cameUpBox_.left);
+  SetClientWidth(cameUpBox_.width);
+  SetClientHeight(cameUpBox_.height);
+}
+
+void TMainForm::ReportUnreadableSettings() {
+  // The application's box runs its own message loop, which goes on
+  // dispatching the clock's timer: the clock ticks behind it.
+  ShowMessage(L"設定ファイルを読み込めません。\n" + SettingsFileName() + L"\n" +
+              SystemErrorText(settingsReadError_) +
+              L"\n\n時計は既定の設定で動きます。このファイルは書き換えません。");
 }
 
 void TMainForm::SaveSettings() {
+  // The save keeps every other byte of the file, so a file that could not
+  // be read at start is not written: the settings in memory are the
+  // defaults, not the user's, and the user was told so at start.
+  if (settingsFileUnreadable_) return;
   AnsiText ansi;
   bool saved = false;
-  // The save keeps every other byte of the file, so a file that cannot be
-  // read cannot be saved either. Nor can one that could not be read at
-  // start and can be now: the settings in memory are the defaults, not the
-  // user's, and would replace the user's.
-  if (!settingsFileUnreadable_) {
-    try {
-      TIniFile ini(SettingsFileName());
-      WriteClockSettings(ini.Document(), ClockSettings,
-                         {Top(), Left(), ClientWidth(), ClientHeight()}, {Locale, Clock, ansi});
-      saved = ini.UpdateFile();
-    } catch (const IniFileError&) {
-    }
+  try {
+    TIniFile ini(SettingsFileName());
+    const ClockBox box = BoxToSave({Left(), Top(), ClientWidth(), ClientHeight()}, askedBox_, cameUpBox_);
+    WriteClockSettings(ini.Document(), ClockSettings, {box.top, box.left, box.width, box.height},
+                       {Locale, Clock, ansi});
+    saved = ini.UpdateFile();
+  } catch (const IniFileError&) {
   }
   if (saved) return;
   ShowMessage(L"設定ファイルに書き込みできません");

@@ -7,6 +7,7 @@
 
 #include "app/Main.h"
 #include "base/DateTime.h"
+#include "base/ScreenPlacement.h"
 #include "events/Message.h"
 #include "events/MessageFile.h"
 #include "events/Textmessage.h"
@@ -143,7 +144,7 @@ const std::vector<ControlRow> kGeneralPage = {
     Row<TLabel>{&TSetForm::Label2, {.bounds = {324, 145, 0, 0}, .caption = L"大きく", .autoSize = true}},
     Row<TTrackBar>{&TSetForm::SizeTrackBar,
                    {.bounds = {4, 156, 357, 25},
-                    .min = 50,
+                    .min = kSmallestClockSize,
                     .max = 1000,
                     .frequency = 0,
                     .thumbTop = true,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "win/Handles.h"
 
@@ -54,20 +55,50 @@ bool ProcessRuns(DWORD processId) {
   return process && WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
 }
 
+// Who may do what with the file: its access list, with whether the list
+// takes the entries its folder passes on. The new file gets the old one's
+// as it stands, as Windows' own replace gives it, so that a file the user
+// shut off from others stays shut. The entries it had from its folder hold
+// for the new file too: it lies in the same folder.
+using AccessList = std::vector<unsigned char>;  // a self-relative security descriptor
+
+std::optional<AccessList> ReadAccessList(const std::wstring& path) {
+  DWORD size = 0;
+  GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+  if (size == 0) return std::nullopt;
+  AccessList list(size);
+  if (!GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, list.data(), size, &size)) {
+    return std::nullopt;
+  }
+  return list;
+}
+
+bool ApplyAccessList(HANDLE file, AccessList list) {
+  return SetKernelObjectSecurity(file, DACL_SECURITY_INFORMATION, list.data()) != FALSE;
+}
+
+// What the new file takes over from the file it replaces.
+struct KeptFromOldFile {
+  DWORD attributes = 0;
+  std::optional<AccessList> access;
+};
+
 bool SetDeleteOnClose(HANDLE file, bool remove) {
   FILE_DISPOSITION_INFO disposition{static_cast<BOOLEAN>(remove)};
   return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) != 0;
 }
 
-// Writes the bytes to a new file and flushes them. The file is marked for
-// deletion while it is written, so that a failure or even a crash leaves
-// nothing; where the file system cannot mark it, a failure deletes it.
-bool WriteTemporary(const std::wstring& path, const std::string& bytes, DWORD attributes) {
-  KernelHandle file = OwnFile(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS,
-                                      attributes ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
+// Writes the bytes to a new file with what it keeps of the old one, and
+// flushes them. The file is marked for deletion while it is written, so
+// that a failure or even a crash leaves nothing; where the file system
+// cannot mark it, a failure deletes it.
+bool WriteTemporary(const std::wstring& path, const std::string& bytes, const KeptFromOldFile& kept) {
+  KernelHandle file =
+      OwnFile(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE | READ_CONTROL | WRITE_DAC, 0, nullptr,
+                          CREATE_ALWAYS, kept.attributes ? kept.attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   const bool marked = SetDeleteOnClose(file.get(), true);
-  bool written = true;
+  bool written = !kept.access || ApplyAccessList(file.get(), *kept.access);
   for (size_t done = 0; written && done < bytes.size();) {
     const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
     DWORD count = 0;
@@ -94,16 +125,36 @@ std::wstring ExePath() {
   }
 }
 
+std::wstring SystemErrorText(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+      0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  const LocalMemory owned(text);
+  std::wstring words(text ? text : L"", length);
+  while (!words.empty() && (words.back() == L'\r' || words.back() == L'\n' || words.back() == L' ')) {
+    words.pop_back();
+  }
+  const std::wstring code = L"エラー " + std::to_wstring(error);
+  return words.empty() ? code : words + L" (" + code + L")";
+}
+
 bool WriteWholeFile(const std::wstring& path, const std::string& bytes) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   // Refused here: Wine running as root writes through a read-only file, and
   // its rename replaces one.
   if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
-  const std::wstring temporary = TemporaryName(path, GetCurrentProcessId());
-  if (!WriteTemporary(temporary, bytes, exists ? attributes & kKeptAttributes : 0)) {
-    return false;
+  KeptFromOldFile kept;
+  if (exists) {
+    kept.attributes = attributes & kKeptAttributes;
+    // A file whose access list cannot be read is not replaced: the new one
+    // could be open to those the old one kept out.
+    kept.access = ReadAccessList(path);
+    if (!kept.access) return false;
   }
+  const std::wstring temporary = TemporaryName(path, GetCurrentProcessId());
+  if (!WriteTemporary(temporary, bytes, kept)) return false;
   if (MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return true;
   }

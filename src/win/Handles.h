@@ -23,6 +23,8 @@ inline KernelHandle OwnFile(HANDLE file) {
   return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 using FindHandle = std::unique_ptr<void, HandleDeleter<HANDLE, FindClose>>;
+// Memory that a Windows call allocated for its caller with LocalAlloc.
+using LocalMemory = std::unique_ptr<void, HandleDeleter<HLOCAL, LocalFree>>;
 using MemoryDcHandle = std::unique_ptr<std::remove_pointer_t<HDC>, HandleDeleter<HDC, DeleteDC>>;
 // Any GDI object given back with DeleteObject: GdiHandle<HBITMAP>,
 // GdiHandle<HRGN>, GdiHandle<HGDIOBJ> for one whose kind does not matter.

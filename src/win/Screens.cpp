@@ -21,6 +21,3 @@ std::vector<ScreenRect> MonitorWorkAreas() {
   EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
   return areas;
 }
-
-int VirtualScreenWidth() { return GetSystemMetrics(SM_CXVIRTUALSCREEN); }
-int VirtualScreenHeight() { return GetSystemMetrics(SM_CYVIRTUALSCREEN); }

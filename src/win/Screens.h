@@ -7,7 +7,3 @@
 
 // The work area of every monitor: the monitor less its task bars.
 std::vector<ScreenRect> MonitorWorkAreas();
-
-// The size of the rectangle that holds every monitor.
-int VirtualScreenWidth();
-int VirtualScreenHeight();

@@ -79,6 +79,16 @@ std::string Utf16File(std::u16string_view text) {
   return bytes;
 }
 
+// The same big-endian.
+std::string Utf16BeFile(std::u16string_view text) {
+  std::string bytes = "\xFE\xFF";
+  for (const char16_t unit : text) {
+    bytes += static_cast<char>(unit >> 8);
+    bytes += static_cast<char>(unit & 0xFF);
+  }
+  return bytes;
+}
+
 const std::string kUtf8Mark = "\xEF\xBB\xBF";
 
 struct EncodingCase {
@@ -110,8 +120,20 @@ const EncodingCase kEncodingCases[] = {
      "A", "k", "1", "2", Utf16File(u"[A]\r\nk=2") + "\x41"},
     {"a file shorter than a mark", "\xFF", IniEncoding::Ansi, "A", "k", std::nullopt, "1",
      "\xFF\r\n[A]\r\nk=1\r\n"},
-    {"a big-endian mark is not one", "\xFE\xFF", IniEncoding::Ansi, "A", "k", std::nullopt, "1",
-     "\xFE\xFF\r\n[A]\r\nk=1\r\n"},
+    {"UTF-16 BE is a Unicode file", Utf16BeFile(u"[A]\r\nk=1\r\n"), IniEncoding::Utf16Be, "A", "k",
+     "1", "2", Utf16BeFile(u"[A]\r\nk=2\r\n")},
+    {"UTF-16 BE names and values, LF", Utf16BeFile(u"[時報]\nZihouWave1=チャイム.wav\n"),
+     IniEncoding::Utf16Be, "時報", "ZihouWave1", "チャイム.wav", "鐘.wav",
+     Utf16BeFile(u"[時報]\nZihouWave1=鐘.wav\n")},
+    {"UTF-16 BE new section after a character beyond the first 64K",
+     Utf16BeFile(u"[A]\r\nk=\U0001F600\r\n"), IniEncoding::Utf16Be, "手前", "k", std::nullopt, "v",
+     Utf16BeFile(u"[A]\r\nk=\U0001F600\r\n[手前]\r\nk=v\r\n")},
+    {"an odd last byte of UTF-16 BE stays last", Utf16BeFile(u"[A]\r\nk=1") + "\x41",
+     IniEncoding::Utf16Be, "A", "k", "1", "2", Utf16BeFile(u"[A]\r\nk=2") + "\x41"},
+    {"a big-endian mark alone", "\xFE\xFF", IniEncoding::Utf16Be, "A", "k", std::nullopt, "1",
+     Utf16BeFile(u"[A]\r\nk=1\r\n")},
+    {"half a big-endian mark is none", "\xFE", IniEncoding::Ansi, "A", "k", std::nullopt, "1",
+     "\xFE\r\n[A]\r\nk=1\r\n"},
 };
 
 TEST(IniDocumentEncoding, UnicodeFilesAreReadAndWrittenInTheirEncoding) {
@@ -130,14 +152,16 @@ TEST(IniDocumentEncoding, UnicodeFilesAreReadAndWrittenInTheirEncoding) {
 TEST(IniDocumentEncoding, UnwrittenPartsKeepTheirBytes) {
   const std::u16string odd = u"[A]\r\nlone=\xD800x\xDC00\r\nsmile=\U0001F600\r\nnul=a\0b\r\n";
   const std::string utf16 = Utf16File(odd);
+  const std::string utf16be = Utf16BeFile(odd);
   const std::string utf8 = kUtf8Mark + "[A]\r\nbad=\xFF\xC0\x80\xE6\x99\r\n";
-  for (const std::string& file : {utf16, utf8}) {
+  for (const std::string& file : {utf16, utf16be, utf8}) {
     IniDocument ini(file);
     EXPECT_EQ(ini.Bytes(), file);
     ini.Write("B", "k", "v");
     EXPECT_EQ(ini.Bytes().substr(0, file.size()), file);
   }
   EXPECT_EQ(IniDocument(utf16).Read("A", "smile"), "\xF0\x9F\x98\x80");
+  EXPECT_EQ(IniDocument(utf16be).Read("A", "smile"), "\xF0\x9F\x98\x80");
 }
 
 TEST(UnicodeText, ConvertsAndComesBack) {
@@ -157,6 +181,9 @@ TEST(UnicodeText, ConvertsAndComesBack) {
     const std::string bytes = Utf16File(c.utf16).substr(2);
     EXPECT_EQ(Utf16LeToUtf8(bytes), c.utf8) << c.utf8;
     EXPECT_EQ(Utf8ToUtf16Le(c.utf8), bytes) << c.utf8;
+    const std::string bigEndian = Utf16BeFile(c.utf16).substr(2);
+    EXPECT_EQ(Utf16BeToUtf8(bigEndian), c.utf8) << c.utf8;
+    EXPECT_EQ(Utf8ToUtf16Be(c.utf8), bigEndian) << c.utf8;
   }
 }
 

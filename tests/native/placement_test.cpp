@@ -1,5 +1,6 @@
-// Where the clock's window may lie on the screens: a window that no work
-// area shows comes back onto the nearest one; any other stays.
+// Where the clock's window may lie on the screens and how large it may be:
+// a window that no work area shows comes back onto the nearest one; any
+// other stays. A size that leaves no usable clock is replaced.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -59,14 +60,59 @@ TEST(ScreenPlacement, AWindowNoScreenShowsComesBackAsLittleAsNeeded) {
   }
 }
 
-TEST(ScreenPlacement, TheClientSizeStaysWithinWhatTheScreensShow) {
+// The clock comes up usable: a side below the size bar's smallest takes
+// its default, a box larger than its monitor's work area is reduced to fit
+// it with its aspect kept and moved onto it.
+TEST(ScreenPlacement, AClockComesUpAtASizeItCanBeUsedAt) {
   const struct {
-    int requested, screen, applied;
-  } cases[] = {{200, 1024, 200}, {1024, 1024, 1024}, {100000, 1024, 1024}, {0, 1024, 0},
-               {-5, 1024, 0},    {INT_MIN, 768, 0},  {INT_MAX, 768, 768}};
+    const char* what;
+    ClockBox asked;
+    std::vector<ScreenRect> areas;
+    ClockBox cameUp;
+  } cases[] = {
+      {"as asked", {10, 20, 300, 250}, {kLeftScreen}, {10, 20, 300, 250}},
+      {"the smallest the bar makes", {10, 20, 50, 50}, {kLeftScreen}, {10, 20, 50, 50}},
+      {"zero", {10, 20, 0, 0}, {kLeftScreen}, {10, 20, 200, 200}},
+      {"negative", {10, 20, -50, -50}, {kLeftScreen}, {10, 20, 200, 200}},
+      {"one pixel below the smallest", {10, 20, 49, 300}, {kLeftScreen}, {10, 20, 200, 300}},
+      {"the far end of the number range", {10, 20, INT_MIN, 120}, {kLeftScreen}, {10, 20, 200, 120}},
+      {"exactly the work area", {0, 0, 1024, 738}, {kLeftScreen}, {0, 0, 1024, 738}},
+      {"huge and square", {0, 0, 100000, 100000}, {kLeftScreen}, {0, 0, 738, 738}},
+      {"one pixel too tall", {0, 0, 739, 739}, {kLeftScreen}, {0, 0, 738, 738}},
+      {"wide", {0, 0, 100000, 50000}, {kLeftScreen}, {0, 0, 1024, 512}},
+      {"tall", {0, 0, 2000, 4000}, {kLeftScreen}, {0, 0, 369, 738}},
+      {"reduced and moved onto its work area", {500, 300, 1000, 1000}, {kLeftScreen}, {286, 0, 738, 738}},
+      {"so thin that its short side stays the smallest", {0, 0, 100000, 100}, {kLeftScreen},
+       {0, 0, 1024, 50}},
+      {"the largest number", {0, 0, INT_MAX, INT_MAX}, {kLeftScreen}, {0, 0, 738, 738}},
+      {"a small side's default, then reduced", {0, 0, 0, 3690}, {kLeftScreen}, {0, 0, 50, 738}},
+      {"the monitor of its corner", {1100, 0, 1200, 1200}, {kLeftScreen, kRightScreen},
+       {1100, -100, 1024, 1024}},
+      {"larger than one screen, fits the other", {1100, 0, 1000, 1000}, {kLeftScreen, kRightScreen},
+       {1100, 0, 1000, 1000}},
+      {"the corner off every screen: the nearest", {-500, 100, 2000, 2000}, {kLeftScreen, kRightScreen},
+       {0, 0, 738, 738}},
+      {"no screens", {0, 0, 100000, 0}, {}, {0, 0, 100000, 200}},
+  };
   for (const auto& c : cases) {
-    EXPECT_EQ(ShowableClientSize(c.requested, c.screen), c.applied) << c.requested;
+    const ClockBox box = UsableClockBox(c.asked, 200, 200, c.areas);
+    EXPECT_EQ(box, c.cameUp) << c.what << ": " << box.left << ", " << box.top << ", " << box.width
+                             << " x " << box.height;
   }
+}
+
+// Until the user sets others, the file keeps what it asked for, not what
+// this screen made of it.
+TEST(ScreenPlacement, ASaveKeepsTheFilesValuesTheClockCouldNotUse) {
+  const ClockBox asked{500, 300, 100000, 0};
+  const ClockBox cameUp{286, 0, 738, 200};
+  EXPECT_EQ(BoxToSave(cameUp, asked, cameUp), asked);
+  EXPECT_EQ(BoxToSave({300, 0, 738, 200}, asked, cameUp), (ClockBox{300, 300, 100000, 0}))
+      << "dragged sideways";
+  EXPECT_EQ(BoxToSave({286, 0, 400, 400}, asked, cameUp), (ClockBox{500, 300, 400, 400}))
+      << "resized in the dialog";
+  const ClockBox usable{10, 20, 300, 300};
+  EXPECT_EQ(BoxToSave({40, 50, 250, 250}, usable, usable), (ClockBox{40, 50, 250, 250}));
 }
 
 }  // namespace

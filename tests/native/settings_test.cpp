@@ -320,6 +320,7 @@ TEST(SettingsFile, UnicodeFilesLoadAndSaveInTheirOwnEncoding) {
       {"UTF-8, CR LF", "\xEF\xBB\xBF", crlf, [](std::string_view t) { return std::string(t); },
        [](std::string_view t) { return std::string(t); }},
       {"UTF-16 LE, LF", "\xFF\xFE", lf, Utf8ToUtf16Le, Utf16LeToUtf8},
+      {"UTF-16 BE, CR LF", "\xFE\xFF", crlf, Utf8ToUtf16Be, Utf16BeToUtf8},
   };
   Codec codec;
   for (const auto& c : cases) {

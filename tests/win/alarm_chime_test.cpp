@@ -14,9 +14,10 @@
 
 namespace {
 
-// A Wine start takes a few seconds, more on a busy machine: the clock
-// starts this long before the moment a case waits for.
-constexpr int kLeadSeconds = 5;
+// A Wine start takes a few seconds, and over ten on a machine whose cores
+// are busy: the clock starts this long before the moment a case waits
+// for, so that it is up and has been seen as it was before that moment.
+constexpr int kLeadSeconds = 15;
 // How long a case waits for its alarm or chime once the clock is up.
 constexpr DWORD kEventWaitMs = (kLeadSeconds + 5) * 1000;
 
@@ -226,6 +227,11 @@ TEST(AlarmAtSetMoment, UnshowableMessageFileIsReportedAndClockRunsOn) {
   EXPECT_TRUE(clock.Close());
 }
 
+// The chime's message window, found by its caption: the splash window
+// lingers for a moment after the first show, and no other window may be
+// taken for it.
+constexpr wchar_t kMessageCaption[] = L"MessageForm";
+
 // A chime strikes only on a tick that reads second 0; ticks are not tied to
 // the turn of the second, so now and then one reads :59 and the next :01 and
 // that minute has no chime. Such a start is tried again.
@@ -239,7 +245,7 @@ ChimeRun StartUntilChime(const std::wstring& name) {
   for (int attempt = 0; attempt < 3 && !run.message; ++attempt) {
     run.clock = std::make_unique<FaketimeClock>(name + std::to_wstring(attempt));
     if (!run.clock->Start(MomentBefore(12, 0, kLeadSeconds))) return run;
-    run.message = WaitForFormOf(run.clock->ProcessId(), L"", kEventWaitMs);
+    run.message = WaitForFormOf(run.clock->ProcessId(), kMessageCaption, kEventWaitMs);
     if (!run.message) run.clock->Close();
   }
   return run;
@@ -277,8 +283,9 @@ TEST(ChimeAtSetMoment, MessageWindowClosesByItselfAfterAboutThirtySeconds) {
   ChimeRun run = StartUntilChime(L"chime-expire");
   HWND message = run.message;
   ASSERT_NE(message, nullptr) << "no message window at the 12 o'clock chime";
+  // 150 steps of at least 200 ms each; a busy machine only delays them.
   Sleep(25000);
   EXPECT_TRUE(IsWindow(message)) << "closed well before its 151st colour step";
-  EXPECT_TRUE(WaitGone(message, 15000)) << "still open 40 s after it appeared";
+  EXPECT_TRUE(WaitGone(message, 60000)) << "still open 85 s after it appeared";
   EXPECT_TRUE(run.clock->Close());
 }

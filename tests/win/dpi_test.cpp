@@ -70,8 +70,9 @@ const char kIni[] =
     "[Visible]\r\nByouVisible=0\r\n"
     "[Exit]\r\nExitwindows=0\r\n";
 
-// A Wine start takes a few seconds: the clock starts this long before noon.
-constexpr int kLeadSeconds = 5;
+// A Wine start takes a few seconds, and over ten on a machine whose cores
+// are busy: the clock starts this long before noon.
+constexpr int kLeadSeconds = 15;
 
 struct Seen {
   std::vector<char> clockShape;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
 
 #include <algorithm>
 #include <string>
@@ -105,6 +107,7 @@ struct UnicodeForm {
 };
 const UnicodeForm kUnicodeForms[] = {
     {"UTF-16 LE", "\xFF\xFE", Utf8ToUtf16Le},
+    {"UTF-16 BE", "\xFE\xFF", Utf8ToUtf16Be},
     {"UTF-8", "\xEF\xBB\xBF", [](std::string_view utf8) { return std::string(utf8); }},
 };
 
@@ -187,17 +190,67 @@ TEST(IniFile, SaveReplacesTheFileAndKeepsItsOtherBytes) {
   EXPECT_EQ(ProfileRead(folder / L"quorvel.ini", "Position", "Left"), "20");
 }
 
-TEST(IniFile, SaveKeepsTheFilesAttributes) {
-  TempFolder folder;
-  const std::wstring path = folder / L"quorvel.ini";
-  WriteBytes(path, "[Position]\r\nTop=1\r\n");
-  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
-  TIniFile ini(path);
-  ini.Document().Write("Position", "Top", "10");
-  ASSERT_TRUE(ini.UpdateFile());
-  EXPECT_EQ(ReadBytes(path), "[Position]\r\nTop=10\r\n");
-  EXPECT_NE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
-  EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"quorvel.ini"});
+// The file's access list in the security descriptor language, with
+// whether it is shut from its folder's; "<none>" when it cannot be read.
+std::wstring AccessListOf(const std::wstring& path) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
+                            nullptr, &descriptor) != ERROR_SUCCESS) {
+    return L"<none>";
+  }
+  wchar_t* text = nullptr;
+  ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                       &text, nullptr);
+  std::wstring list = text ? text : L"<none>";
+  LocalFree(text);
+  LocalFree(descriptor);
+  return list;
+}
+
+bool SetAccessList(const std::wstring& path, const wchar_t* sddl) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor, nullptr)) {
+    return false;
+  }
+  const bool set = SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor) != FALSE;
+  LocalFree(descriptor);
+  return set;
+}
+
+// A save replaces the file by another and keeps what Windows' own replace
+// keeps: the attributes and the access list.
+TEST(IniFile, SaveKeepsTheFilesAttributesAndAccessList) {
+  const struct {
+    DWORD attributes;
+    const wchar_t* access;  // null: as the folder gives it
+  } cases[] = {
+      {FILE_ATTRIBUTE_HIDDEN, nullptr},
+      {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE, nullptr},
+      {FILE_ATTRIBUTE_ARCHIVE, L"D:P(A;;FA;;;WD)(A;;FR;;;BU)"},
+      {FILE_ATTRIBUTE_NORMAL, L"D:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;FRFW;;;BU)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    TempFolder folder;
+    const std::wstring path = folder / L"quorvel.ini";
+    WriteBytes(path, "[Position]\r\nTop=1\r\n");
+    const std::wstring folderGives = AccessListOf(path);
+    if (c.access) {
+      ASSERT_TRUE(SetAccessList(path, c.access));
+      ASSERT_NE(AccessListOf(path), folderGives) << "the list did not take";
+    }
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), c.attributes));
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const std::wstring access = AccessListOf(path);
+
+    TIniFile ini(path);
+    ini.Document().Write("Position", "Top", "10");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadBytes(path), "[Position]\r\nTop=10\r\n");
+    EXPECT_EQ(GetFileAttributesW(path.c_str()), attributes);
+    EXPECT_EQ(AccessListOf(path), access);
+    EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"quorvel.ini"});
+  }
 }
 
 // What a save cut short leaves is removed; a save in progress of a process

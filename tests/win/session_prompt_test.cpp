@@ -165,8 +165,9 @@ std::string SessionAlarmIni(int pattern) {
          "[Alarm]\r\nAlarmEnable1=1\r\nAlarmTime1=7:00:00\r\n";
 }
 
-// Started this long before the alarm: a Wine start takes a few seconds.
-constexpr int kLeadSeconds = 5;
+// Started this long before the alarm at 7:00:00: a Wine start takes a few
+// seconds, and over ten on a machine whose cores are busy.
+constexpr int kLeadSeconds = 15;
 constexpr DWORD kAlarmWaitMs = (kLeadSeconds + 5) * 1000;
 
 }  // namespace
@@ -182,7 +183,7 @@ TEST(SessionAlarmPrompt, IsModalAndOnlyOkEndsTheSession) {
     SCOPED_TRACE(c.ok ? "OK" : "quit");
     FaketimeClock clock(c.name, kFakeSessionProgram);
     clock.WriteIni(SessionAlarmIni(0));
-    const HWND w = clock.Start("2026-12-15 06:59:55");
+    const HWND w = clock.Start("2026-12-15 06:59:" + std::to_string(60 - kLeadSeconds));
     ASSERT_NE(w, nullptr) << "the clock did not come up on this prefix and display";
     Xdotool("mousemove 600 600");
 

@@ -60,10 +60,35 @@ bool ShowsTheDefaultDial(HWND window) {
 
 bool IsTopmost(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
+// The screen's pixels where the window is, as the user sees them.
+std::vector<uint32_t> PixelsOf(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  const int width = r.right - r.left;
+  const int height = r.bottom - r.top;
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  std::vector<uint32_t> pixels;
+  if (bits) pixels.assign(static_cast<uint32_t*>(bits), static_cast<uint32_t*>(bits) + width * height);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
 // Started on a settings file it cannot read, the clock has every default:
-// its place and size, kept in front, the default dial. Closing it says
-// that the file cannot be written, and the program ends.
-void ExpectDefaultsAndARefusedSave(ClockProcess& clock, const std::function<void()>& beforeClose) {
+// its place and size, kept in front, the default dial. Once it runs it
+// says so, with the file's path and the system's reason, and ticks on
+// behind the box. Closing it leaves the file alone without a word.
+void ExpectDefaultsAReportAndNoSave(ClockProcess& clock, DWORD error,
+                                    const std::function<void()>& beforeClose) {
   const HWND window = clock.Start();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Eventually([&] { return ShowsTheDefaultDial(window); }));
@@ -74,19 +99,28 @@ void ExpectDefaultsAndARefusedSave(ClockProcess& clock, const std::function<void
   EXPECT_EQ(r.top, 0);
   EXPECT_EQ(r.right - r.left, 200);
 
+  const HWND box = WaitForMessageBoxOf(ProcessOf(window), 20000);
+  ASSERT_NE(box, nullptr) << "no word about the file at start";
+  const std::wstring says = ChildTexts(box);
+  EXPECT_NE(says.find(L"設定ファイルを読み込めません"), std::wstring::npos) << says.c_str();
+  EXPECT_NE(says.find(clock.IniPath()), std::wstring::npos) << "the file's path";
+  EXPECT_NE(says.find(L"(エラー " + std::to_wstring(error) + L")"), std::wstring::npos) << "the reason";
+  // The second marker steps behind the box: the clock's picture changes.
+  const std::vector<uint32_t> before = PixelsOf(window);
+  EXPECT_TRUE(Eventually([&] { return PixelsOf(window) != before; })) << "the clock stands still";
+  EXPECT_TRUE(IsWindow(box)) << "the box went by itself";
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  for (int waited = 0; IsWindow(box) && waited < 10000; waited += 100) Sleep(100);
+
   beforeClose();
   PostMessageW(window, WM_CLOSE, 0, 0);
-  const HWND box = WaitForMessageBoxOf(ProcessOf(window), 10000);
-  ASSERT_NE(box, nullptr);
-  EXPECT_NE(ChildTexts(box).find(L"設定ファイルに書き込みできません"), std::wstring::npos);
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
-  EXPECT_TRUE(clock.WaitExit(10000));
+  EXPECT_TRUE(clock.WaitExit(20000)) << "something held the close: a second box?";
 }
 
-TEST(SettingsFile, AFolderOfItsNameGivesTheDefaults) {
+TEST(SettingsFile, AFolderOfItsNameGivesTheDefaultsAndIsReported) {
   ClockProcess clock(L"ini-folder");
   ASSERT_TRUE(CreateDirectoryW(clock.IniPath().c_str(), nullptr));
-  ExpectDefaultsAndARefusedSave(clock, [] {});
+  ExpectDefaultsAReportAndNoSave(clock, ERROR_ACCESS_DENIED, [] {});
   EXPECT_NE(GetFileAttributesW(clock.IniPath().c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
   RemoveDirectoryW(clock.IniPath().c_str());
 }
@@ -94,13 +128,13 @@ TEST(SettingsFile, AFolderOfItsNameGivesTheDefaults) {
 // Held by another program while the clock starts, and let go before it
 // closes: the file still holds the user's settings, which the defaults in
 // memory must not replace.
-TEST(SettingsFile, AFileLockedAtStartGivesTheDefaultsAndIsKept) {
+TEST(SettingsFile, AFileLockedAtStartGivesTheDefaultsIsReportedAndKept) {
   ClockProcess clock(L"ini-locked");
   const std::string mine = "[Position]\r\nTop=300\r\nLeft=300\r\n[Other]\r\n\x8e\xe8\x91\x4f=0\r\n";
   clock.WriteIni(mine);
   HANDLE lock = CreateFileW(clock.IniPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-  ExpectDefaultsAndARefusedSave(clock, [&] {
+  ExpectDefaultsAReportAndNoSave(clock, ERROR_SHARING_VIOLATION, [&] {
     CloseHandle(lock);
     lock = INVALID_HANDLE_VALUE;
   });

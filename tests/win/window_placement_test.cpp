@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "win/support/ClockProcess.h"
@@ -84,15 +85,53 @@ TEST(WindowPlacement, AChangeOfTheDisplayBringsBackAClockLeftOffScreen) {
   EXPECT_TRUE(clock.Close());
 }
 
-TEST(WindowPlacement, TheWindowIsNeverLargerThanTheScreens) {
-  ClockProcess clock(L"place-huge");
-  clock.WriteIni(PlacementIni(0, 0, 100000, 100000));
+// A size that leaves no usable clock is replaced: a side below the size
+// bar's smallest by its default, a box larger than the work area by one
+// that fits it with the same aspect. The file keeps the values the clock
+// could not use until the user sets a size.
+TEST(WindowPlacement, SizesThatLeaveNoUsableClockAreReplacedAndKeptInTheFile) {
+  const RECT work = WorkArea();
+  const int workWidth = work.right - work.left;
+  const int workHeight = work.bottom - work.top;
+  const int side = std::min(workWidth, workHeight);
+  const struct {
+    const wchar_t* name;
+    int left, top, width, height;
+    RECT cameUp;  // the window
+  } cases[] = {
+      {L"size-zero", 40, 30, 0, 0, {40, 30, 240, 230}},
+      {L"size-negative", 40, 30, -50, -50, {40, 30, 240, 230}},
+      {L"size-below-smallest", 40, 30, 49, 120, {40, 30, 240, 150}},
+      {L"size-huge", 0, 0, 100000, 100000, {work.left, work.top, work.left + side, work.top + side}},
+      {L"size-huge-wide", 0, 0, 100000, 50000,
+       {work.left, work.top, work.left + workWidth, work.top + workWidth / 2}},
+      {L"size-too-tall-below", 300, 200, 300, workHeight + 10,
+       {300, work.top, 300 + 300 * workHeight / (workHeight + 10), work.bottom}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClockProcess clock(c.name);
+    const std::string ini = PlacementIni(c.left, c.top, c.width, c.height);
+    clock.WriteIni(ini);
+    const HWND w = clock.Start();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(clock.WaitShown(20000));
+    const RECT r = WindowRectOf(w);
+    EXPECT_TRUE(EqualRect(&r, &c.cameUp)) << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom;
+    ASSERT_TRUE(clock.Close());
+    EXPECT_EQ(clock.ReadIni().substr(0, ini.size()), ini) << "the file's values are kept";
+  }
+}
+
+TEST(WindowPlacement, ASizeSetAfterAnUnusableOneIsSaved) {
+  ClockProcess clock(L"size-set-anew");
+  clock.WriteIni(PlacementIni(40, 30, 0, 100000));
   const HWND w = clock.Start();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(clock.WaitShown(20000));
-  RECT client{};
-  GetClientRect(w, &client);
-  EXPECT_EQ(client.right, GetSystemMetrics(SM_CXVIRTUALSCREEN));
-  EXPECT_EQ(client.bottom, GetSystemMetrics(SM_CYVIRTUALSCREEN));
-  EXPECT_TRUE(clock.Close());
+  // As the dialog's size bar sets it.
+  SetWindowPos(w, nullptr, 0, 0, 300, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(clock.Close());
+  const std::string expected = PlacementIni(40, 30, 300, 300);
+  EXPECT_EQ(clock.ReadIni().substr(0, expected.size()), expected);
 }

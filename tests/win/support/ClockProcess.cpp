@@ -45,6 +45,24 @@ BOOL CALLBACK FindAppWindow(HWND hwnd, LPARAM lp) {
   return TRUE;
 }
 
+struct SplashSearch {
+  DWORD pid;
+  bool found;
+};
+
+BOOL CALLBACK FindSplash(HWND hwnd, LPARAM lp) {
+  auto* d = reinterpret_cast<SplashSearch*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  wchar_t caption[64] = {};
+  GetWindowTextW(hwnd, caption, 64);
+  if (pid == d->pid && std::wstring(caption) == L"OpenForm") {
+    d->found = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 bool FirstShowBegun(DWORD pid) {
   AppWindowSearch d{pid, nullptr};
   EnumWindows(FindAppWindow, reinterpret_cast<LPARAM>(&d));
@@ -130,6 +148,10 @@ HWND ClockProcess::Start(DWORD timeoutMs) {
   }
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result)) return nullptr;
+  while (SplashExists(pi_.dwProcessId)) {
+    if (GetTickCount() - start >= timeoutMs) return nullptr;
+    Sleep(50);
+  }
   return window_;
 }
 
@@ -154,6 +176,12 @@ bool ClockProcess::WaitExit(DWORD timeoutMs) {
 bool ClockProcess::Close(DWORD timeoutMs) {
   PostMessageW(window_, WM_CLOSE, 0, 0);
   return WaitExit(timeoutMs);
+}
+
+bool SplashExists(DWORD pid) {
+  SplashSearch d{pid, false};
+  EnumWindows(FindSplash, reinterpret_cast<LPARAM>(&d));
+  return d.found;
 }
 
 HWND WaitForMessageBoxOf(DWORD pid, DWORD timeoutMs) {

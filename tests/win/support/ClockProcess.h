@@ -53,6 +53,10 @@ std::wstring TestExeDir();
 // The screen pixel at (x, y), as 0x00BBGGRR.
 COLORREF ScreenPixel(int x, int y);
 
+// Whether the splash window of process `pid` is still there: the first
+// show lets it go, and it is gone once the message loop gets to it.
+bool SplashExists(DWORD pid);
+
 // A message box ("#32770") of process `pid`, waited for; null after the time.
 HWND WaitForMessageBoxOf(DWORD pid, DWORD timeoutMs);
 

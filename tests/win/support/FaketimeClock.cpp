@@ -135,11 +135,14 @@ HWND FaketimeClock::Start(const std::string& moment, DWORD timeoutMs) {
   pid_ = ProcessOf(window_);
   process_ =
       OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid_);
-  // The first show ends with the clock's shape applied.
+  // The first show ends with the clock's shape applied; the splash goes
+  // when the message loop runs.
   while (!(IsWindowVisible(window_) && HasRegion(window_)) && GetTickCount() - start < timeoutMs) {
     Sleep(50);
   }
-  return Answers(timeoutMs) ? window_ : nullptr;
+  if (!Answers(timeoutMs)) return nullptr;
+  while (SplashExists(pid_) && GetTickCount() - start < timeoutMs) Sleep(50);
+  return SplashExists(pid_) ? nullptr : window_;
 }
 
 bool FaketimeClock::Answers(DWORD timeoutMs) const {
