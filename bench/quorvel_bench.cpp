@@ -17,6 +17,11 @@
 // change, and that costs far more than the change itself.
 // Also counted: the GDI objects (pens, brushes, fonts) each run makes and
 // the rectangles of the window's shape.
+// The rows that start with "smooth" time the clock with smooth edges: the
+// same renderer into a SmoothTarget shown by a layered window, beside a
+// bare layered window of the same size updated from a ready bitmap, with
+// the same dirty box for second only and the whole surface for the hands
+// rebuild.
 // Run by hand under Wine or on Windows; docs/benchmark.md shows how and
 // what it printed.
 #include <windows.h>
@@ -25,14 +30,18 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "base/IniDocument.h"
 #include "BenchTiming.h"
 #include "render/ClockRenderer.h"
+#include "render/SmoothTarget.h"
 #include "settings/SettingsCodec.h"
 #include "win/AnsiText.h"
 #include "win/GdiCanvas.h"
+#include "win/GdiLayeredWindow.h"
+#include "win/GdiTextRaster.h"
 #include "win/Locale.h"
 #include "win/SystemClock.h"
 
@@ -50,13 +59,13 @@ void PumpMessages() {
 // A frameless window of the size of the clock, in front of everything.
 class BenchWindow {
  public:
-  explicit BenchWindow(int size) {
+  explicit BenchWindow(int size, DWORD exStyle = 0) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = Proc;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"QuorvelBench";
     RegisterClassW(&wc);
-    window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"QuorvelBench", L"", WS_POPUP, 0, 0,
+    window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | exStyle, L"QuorvelBench", L"", WS_POPUP, 0, 0,
                               size, size, nullptr, nullptr, wc.hInstance, nullptr);
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     PumpMessages();
@@ -276,6 +285,99 @@ std::vector<Result> Bench(int size, const ClockSettings& settings, const LocaleD
   return results;
 }
 
+// The layered window of the smooth clock, remembering the box of its last
+// update.
+class ShownBoxes final : public LayeredWindow {
+ public:
+  explicit ShownBoxes(HWND window) : window_([window] { return window; }) {}
+  void Show(int width, int height, const PixelRect& box, const std::vector<Premultiplied>& pixels) override {
+    last = box;
+    window_.Show(width, height, box, pixels);
+  }
+  PixelRect last;
+
+ private:
+  GdiLayeredWindow window_;
+};
+
+// A bare layered window's update from a ready 32-bit bitmap.
+class BareLayered {
+ public:
+  BareLayered(HWND window, int size) : window_(window), size_(size), layer_(size) {}
+  void Update(const PixelRect& box) {
+    RECT dirty{box.left, box.top, box.right, box.bottom};
+    SIZE size{size_, size_};
+    POINT origin{0, 0};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    UPDATELAYEREDWINDOWINFO info{};
+    info.cbSize = sizeof info;
+    info.psize = &size;
+    info.hdcSrc = layer_.Dc();
+    info.pptSrc = &origin;
+    info.pblend = &blend;
+    info.dwFlags = ULW_ALPHA;
+    info.prcDirty = &dirty;
+    UpdateLayeredWindowIndirect(window_, &info);
+  }
+
+ private:
+  HWND window_;
+  int size_;
+  RawLayer layer_;
+};
+
+// Times `runs` runs of the operation and of its floor in turn, after a
+// warm-up; the floor is given the operation's run number.
+template <class Op, class Floor>
+Result MeasureSmooth(const char* name, int size, int runs, Op op, Floor floor) {
+  const int warmUp = 5;
+  std::vector<double> opTimes, floorTimes;
+  for (int i = 0; i < warmUp + runs; ++i) {
+    double t0 = Now();
+    op(i);
+    const double t = Now() - t0;
+    PumpMessages();
+    t0 = Now();
+    floor(i);
+    const double f = Now() - t0;
+    PumpMessages();
+    if (i >= warmUp) {
+      opTimes.push_back(t);
+      floorTimes.push_back(f);
+    }
+  }
+  return {name, size, Median(opTimes), Median(floorTimes), 1.5, 0.0, 0.0};
+}
+
+std::vector<Result> BenchSmooth(int size, const ClockSettings& settings, const LocaleData& locale,
+                                const ClockSource& clock) {
+  BenchWindow window(size, WS_EX_LAYERED);
+  BenchWindow bare(size, WS_EX_LAYERED);
+  TimeFields time;
+  GdiTextRaster text;
+  ShownBoxes shown(window.Handle());
+  SmoothTarget target(text, shown);
+  target.SetClientSize(size, size);
+  ClockRenderer renderer(settings, time, clock, locale, target);
+  renderer.FullRebuild();
+  BareLayered floor(bare.Handle(), size);
+  floor.Update({0, 0, size, size});
+  PumpMessages();
+
+  std::vector<Result> results;
+  results.push_back(MeasureSmooth(
+      "smooth second only", size, 2000,
+      [&](int i) {
+        time.Sec = static_cast<uint16_t>(i % 60);
+        renderer.SecondOnly();
+      },
+      [&](int) { floor.Update(shown.last); }));
+  results.push_back(MeasureSmooth("smooth hands rebuild", size, 200, [&](int) { renderer.HandsRebuild(); },
+                                  [&](int) { floor.Update({0, 0, size, size}); }));
+  renderer.ReleaseRegions();
+  return results;
+}
+
 // What the first drawing after a shape change costs for shapes of `count`
 // one-pixel-high rectangles: the cost that every rebuild's redraw pays for
 // the rectangles of the clock's shape.
@@ -316,13 +418,19 @@ int main() {
   WindowPlacement placement;
   ReadClockSettings(IniDocument{}, settings, placement, {locale, clock, ansi});
 
-  std::printf("%-14s %5s %10s %10s %6s %5s %15s %8s\n", "operation", "size", "median us", "floor us",
+  std::printf("%-20s %5s %10s %10s %6s %5s %15s %8s\n", "operation", "size", "median us", "floor us",
               "ratio", "goal", "shape only us", "GDI/run");
   std::vector<unsigned long> rects;
+  // The hands rebuild of each mode at each size, side by side at the end.
+  std::vector<std::pair<double, double>> handsRebuilds;
   for (int size : kSizes) {
     unsigned long regionRects = 0;
-    for (const Result& r : Bench(size, settings, locale, clock, regionRects)) {
-      std::printf("%-14s %5d %10.1f %10.1f %6.2f %5.1f", r.operation, r.size, r.median, r.floor,
+    std::vector<Result> results = Bench(size, settings, locale, clock, regionRects);
+    const std::vector<Result> smooth = BenchSmooth(size, settings, locale, clock);
+    handsRebuilds.push_back({results[1].median, smooth[1].median});
+    results.insert(results.end(), smooth.begin(), smooth.end());
+    for (const Result& r : results) {
+      std::printf("%-20s %5d %10.1f %10.1f %6.2f %5.1f", r.operation, r.size, r.median, r.floor,
                   r.median / r.floor, r.goal);
       if (r.shapeOnly > 0)
         std::printf(" %15.1f", r.shapeOnly);
@@ -332,6 +440,9 @@ int main() {
     }
     rects.push_back(regionRects);
   }
+  for (size_t i = 0; i < rects.size(); ++i)
+    std::printf("hands rebuild at %d pixels: region %.1f us, smooth %.1f us\n", kSizes[i],
+                handsRebuilds[i].first, handsRebuilds[i].second);
   for (size_t i = 0; i < rects.size(); ++i)
     std::printf("window shape at %d pixels: %lu rectangles\n", kSizes[i], rects[i]);
   for (int count : {100, 1000, 5000})

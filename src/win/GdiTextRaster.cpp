@@ -1,0 +1,76 @@
+#include "win/GdiTextRaster.h"
+
+#include <utility>
+
+#include "win/AnsiText.h"
+#include "win/FontCache.h"
+
+GdiTextRaster::GdiTextRaster() : dc_(CreateCompatibleDC(nullptr)) {
+  originalFont_ = GetCurrentObject(dc_.get(), OBJ_FONT);
+  originalBitmap_ = GetCurrentObject(dc_.get(), OBJ_BITMAP);
+  SetBkMode(dc_.get(), TRANSPARENT);
+  SetTextColor(dc_.get(), RGB(255, 255, 255));
+}
+
+GdiTextRaster::~GdiTextRaster() {
+  // Our font and bitmap leave the DC before they are deleted.
+  SelectObject(dc_.get(), originalFont_);
+  SelectObject(dc_.get(), originalBitmap_);
+}
+
+void GdiTextRaster::Select(const FontSpec& spec) {
+  const auto used = [&](const MadeFont& f) { return f.font && f.spec == spec; };
+  if (!used(fonts_[0])) {
+    std::swap(fonts_[0], fonts_[1]);
+    if (!used(fonts_[0])) {
+      LOGFONTW lf{};
+      lf.lfHeight = PointsToFontHeight(spec.points);
+      lf.lfCharSet = SHIFTJIS_CHARSET;
+      // Grey levels at the glyph edges, whatever the desktop's smoothing.
+      lf.lfQuality = ANTIALIASED_QUALITY;
+      const std::wstring face = AnsiToWide(spec.name);
+      face.copy(lf.lfFaceName, LF_FACESIZE - 1);
+      FontHandle font(CreateFontIndirectW(&lf));
+      SelectObject(dc_.get(), font.get());
+      fonts_[0] = {spec, std::move(font)};
+    }
+  }
+  SelectObject(dc_.get(), fonts_[0].font.get());
+}
+
+SIZE GdiTextRaster::Extent(const FontSpec& font, const std::wstring& text) {
+  Select(font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc_.get(), text.data(), static_cast<int>(text.size()), &size);
+  return size;
+}
+
+int GdiTextRaster::TextWidth(const FontSpec& font, const std::wstring& text) { return Extent(font, text).cx; }
+int GdiTextRaster::TextHeight(const FontSpec& font, const std::wstring& text) { return Extent(font, text).cy; }
+
+TextMask GdiTextRaster::Glyphs(const FontSpec& font, const std::wstring& text) {
+  const SIZE size = Extent(font, text);
+  TextMask mask{static_cast<int>(size.cx), static_cast<int>(size.cy), {}};
+  if (mask.width <= 0 || mask.height <= 0) return {};
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = mask.width;
+  info.bmiHeader.biHeight = -mask.height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  GdiHandle<HBITMAP> bitmap(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap || !bits) return {};
+  // A new DIB section is black.
+  SelectObject(dc_.get(), bitmap.get());
+  TextOutW(dc_.get(), 0, 0, text.data(), static_cast<int>(text.size()));
+  GdiFlush();
+  const auto* pixels = static_cast<const uint32_t*>(bits);
+  mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
+  for (std::size_t i = 0; i < mask.coverage.size(); ++i) {
+    mask.coverage[i] = static_cast<float>((pixels[i] >> 8) & 0xFF) / 255.0f;
+  }
+  SelectObject(dc_.get(), originalBitmap_);
+  return mask;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <windows.h>
+
+#include "base/TextRaster.h"
+#include "win/Handles.h"
+
+// Text as coverage from the platform's fonts: each text is drawn white on
+// black, anti-aliased, into a 32-bit bitmap of its text box, and a pixel's
+// brightness is its coverage. Fonts are made as the clock's GDI canvases
+// make them (same face, character set and height), so the text boxes agree
+// with the window region's text; the last two used are kept.
+class GdiTextRaster final : public TextRaster {
+ public:
+  GdiTextRaster();
+  ~GdiTextRaster() override;
+  GdiTextRaster(const GdiTextRaster&) = delete;
+  GdiTextRaster& operator=(const GdiTextRaster&) = delete;
+
+  int TextWidth(const FontSpec& font, const std::wstring& text) override;
+  int TextHeight(const FontSpec& font, const std::wstring& text) override;
+  TextMask Glyphs(const FontSpec& font, const std::wstring& text) override;
+
+ private:
+  struct MadeFont {
+    FontSpec spec;
+    FontHandle font;
+  };
+  void Select(const FontSpec& font);
+  SIZE Extent(const FontSpec& font, const std::wstring& text);
+
+  MemoryDcHandle dc_;
+  HGDIOBJ originalFont_ = nullptr;
+  HGDIOBJ originalBitmap_ = nullptr;
+  // The most recently used font first.
+  MadeFont fonts_[2];
+};
