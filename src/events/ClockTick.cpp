@@ -46,6 +46,8 @@ void ClockTick::Timer1Timer() {
   StrikeCrossed(SecondCount(now));
 }
 
+void ClockTick::PassOver() { struckUpTo_ = SecondCount(clock_.Now()); }
+
 void ClockTick::StrikeCrossed(int64_t now) {
   const int64_t from = struckUpTo_;
   if (std::llabs(now - from) > kMaxCatchUpSeconds) {

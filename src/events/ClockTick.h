@@ -56,6 +56,11 @@ class ClockTick {
   // before the alarms of its second, the alarms in slot order).
   void Timer1Timer();
 
+  // Every moment up to now is passed over unstruck. The settings dialog
+  // holds the clock still while it is open, and what fell due then must
+  // not ring all at once when it closes, under settings it may have changed.
+  void PassOver();
+
  private:
   void StrikeChime(int hour, int min);
   void StrikeCrossed(int64_t now);

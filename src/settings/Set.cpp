@@ -446,7 +446,10 @@ int TSetForm::ClockClientWidth() const { return mainForm_.ClientWidth(); }
 void TSetForm::SetClockClientWidth(int width) { mainForm_.SetClientWidth(width); }
 void TSetForm::SetClockClientHeight(int height) { mainForm_.SetClientHeight(height); }
 void TSetForm::RedrawClock() { mainForm_.FormShow(this); }
-void TSetForm::SetMainTimer(bool enabled) { mainForm_.Timer1.SetEnabled(enabled); }
+void TSetForm::SetMainTimer(bool enabled) {
+  if (enabled) mainForm_.Tick.PassOver();
+  mainForm_.Timer1.SetEnabled(enabled);
+}
 
 void TSetForm::CListBoxClick(TObject*) { Rules.CListBoxClick(CListBox.ItemIndex()); }
 void TSetForm::ListBoxClick(TObject*) { Rules.ListBoxClick(ListBox.ItemIndex()); }

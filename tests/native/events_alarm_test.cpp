@@ -251,6 +251,25 @@ TEST_F(AlarmTickTest, ATickThatJumpsOverAChimeOrAnAlarmStrikesIt) {
   EXPECT_THAT(Waves(), ElementsAre(L"wave half.wav", L"wave slot1.wav"));
 }
 
+// The settings dialog holds the clock still: what fell due while it was
+// open is passed over when it closes, and what comes after rings as usual.
+TEST_F(AlarmTickTest, MomentsPassedOverWhileTheClockStoodStillNeverRing) {
+  settings.Zihou30 = true;
+  settings.ZihouWave3 = "half.wav";
+  Arm(0, 9, 30, 5);
+  Arm(1, 9, 31, 0);
+  StartAt(At(9, 29, 50));
+  TickAt(At(9, 29, 51));
+
+  clock.now = At(9, 30, 40);
+  tick->PassOver();
+  TickAt(At(9, 30, 41));
+  EXPECT_THAT(Waves(), IsEmpty());
+  TickAt(At(9, 31, 0));
+
+  EXPECT_THAT(Waves(), ElementsAre(L"wave slot2.wav"));
+}
+
 // Five alarms of one second keep the thread busy for more than five
 // seconds; the chime that came meanwhile is struck at the next tick.
 TEST_F(AlarmTickTest, FiveAlarmsInOneSecondAllRingAndTheChimeAfterThemToo) {
