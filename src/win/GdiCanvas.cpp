@@ -140,15 +140,8 @@ void GdiBitmapCanvas::SetSize(int width, int height) {
   if (width == width_ && height == height_) return;
   GdiHandle<HBITMAP> bitmap;
   if (width > 0 && height > 0) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap.reset(CreateDIBSection(memoryDc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    void* bits;
+    bitmap = TopDownDib(memoryDc_.get(), width, height, &bits);
   }
   // A size the system cannot make leaves an empty layer.
   if (!bitmap) width = height = 0;

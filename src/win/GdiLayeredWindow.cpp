@@ -14,15 +14,8 @@ void GdiLayeredWindow::Show(int width, int height, const PixelRect& box,
   if (width <= 0 || height <= 0) return;
   RECT dirty{box.left, box.top, box.right, box.bottom};
   if (width != width_ || height != height_ || !bits_) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    GdiHandle<HBITMAP> bitmap(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    void* bits;
+    GdiHandle<HBITMAP> bitmap = TopDownDib(dc_.get(), width, height, &bits);
     if (!bitmap || !bits) return;
     // The new bitmap is selected before the old one is deleted.
     SelectObject(dc_.get(), bitmap.get());

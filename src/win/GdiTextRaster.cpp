@@ -52,15 +52,8 @@ TextMask GdiTextRaster::Glyphs(const FontSpec& font, const std::wstring& text) {
   const SIZE size = Extent(font, text);
   TextMask mask{static_cast<int>(size.cx), static_cast<int>(size.cy), {}};
   if (mask.width <= 0 || mask.height <= 0) return {};
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = mask.width;
-  info.bmiHeader.biHeight = -mask.height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  GdiHandle<HBITMAP> bitmap(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  void* bits;
+  GdiHandle<HBITMAP> bitmap = TopDownDib(dc_.get(), mask.width, mask.height, &bits);
   if (!bitmap || !bits) return {};
   // A new DIB section is black.
   SelectObject(dc_.get(), bitmap.get());

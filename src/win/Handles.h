@@ -31,6 +31,19 @@ using MemoryDcHandle = std::unique_ptr<std::remove_pointer_t<HDC>, HandleDeleter
 // GdiHandle<HRGN>, GdiHandle<HGDIOBJ> for one whose kind does not matter.
 template <class H>
 using GdiHandle = std::unique_ptr<std::remove_pointer_t<H>, HandleDeleter<H, DeleteObject>>;
+// A 32-bit top-down DIB section of `width` × `height`, its pixels at *bits;
+// empty when the system cannot make it.
+inline GdiHandle<HBITMAP> TopDownDib(HDC dc, int width, int height, void** bits) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  *bits = nullptr;
+  return GdiHandle<HBITMAP>(CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0));
+}
 using FontHandle = GdiHandle<HFONT>;
 using BrushHandle = GdiHandle<HBRUSH>;
 

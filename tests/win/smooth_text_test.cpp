@@ -13,23 +13,31 @@ namespace {
 // "ＭＳ ゴシック" in Shift-JIS, as the settings hold it.
 constexpr char kGothic[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
 
-struct Text {
-  FontSpec font;
-  std::wstring text;
+struct TextCase {
+  const char* fontName;
+  int points;
+  const wchar_t* text;
 };
 
-const Text kTexts[] = {
-    {{kGothic, 30}, L"12"},
-    {{kGothic, 18}, L"12/15"},
-    {{kGothic, 18}, L"火曜日"},
-    {{kGothic, 150}, L"9"},
-    {{"", 0}, L"3"},
+constexpr TextCase kTexts[] = {
+    {kGothic, 30, L"12"},
+    {kGothic, 18, L"12/15"},
+    {kGothic, 18, L"火曜日"},
+    {kGothic, 150, L"9"},
+    {"", 0, L"3"},
+};
+
+struct Text {
+  explicit Text(const TextCase& c) : font{c.fontName, c.points}, text(c.text) {}
+  FontSpec font;
+  std::wstring text;
 };
 
 TEST(SmoothText, TextBoxesAgreeWithTheGdiCanvas) {
   GdiTextRaster raster;
   GdiBitmapCanvas canvas;
-  for (const Text& t : kTexts) {
+  for (const TextCase& c : kTexts) {
+    const Text t(c);
     canvas.SetFontName(t.font.name);
     canvas.SetFontSize(t.font.points);
     EXPECT_EQ(raster.TextWidth(t.font, t.text), canvas.TextWidth(t.text)) << t.font.points;
@@ -45,7 +53,8 @@ TEST(SmoothText, TextBoxesAgreeWithTheGdiCanvas) {
 // no grey.)
 TEST(SmoothText, GlyphsHaveGreyEdges) {
   GdiTextRaster raster;
-  for (const Text& t : kTexts) {
+  for (const TextCase& c : kTexts) {
+    const Text t(c);
     if (t.font.name.empty()) continue;
     const TextMask mask = raster.Glyphs(t.font, t.text);
     ASSERT_EQ(mask.coverage.size(), static_cast<std::size_t>(mask.width) * mask.height);
