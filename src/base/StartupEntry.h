@@ -8,19 +8,14 @@
 // Windows. Each folder holds its own clock with its own settings, so each
 // folder has its own value: clocks from two folders can both start.
 
-// The path with its letters in upper case, as Windows compares file names:
-// "c:\Users\ａｂｃ" and "C:\USERS\ＡＢＣ" are the same folder. Letters of the
-// Latin, Greek and Cyrillic scripts, in full width too, are folded; every
-// other character stays.
-std::wstring FoldPathCase(std::wstring_view path);
-
 // FNV-1a, 32 bits, of the bytes.
 std::uint32_t Fnv1a32(std::string_view bytes);
 
-// "Quorvel" and eight upper-case hex digits: the FNV-1a hash of the folded
-// folder path as UTF-16 LE. The folder is the exe's, without a trailing
-// backslash.
-std::wstring StartupValueName(std::wstring_view exeFolder);
+// "Quorvel" and eight upper-case hex digits: the FNV-1a hash of the folder
+// path as UTF-16 LE. The folder is the exe's, without a trailing backslash,
+// and already in upper case as Windows folds file names (FoldPathCase of
+// the Win32 layer), so that one folder has one name however it is spelled.
+std::wstring StartupValueName(std::wstring_view foldedFolder);
 
 // The value's data: the exe's full path in quotes, as the Run key wants a
 // path with spaces.

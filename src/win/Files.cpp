@@ -125,6 +125,18 @@ std::wstring ExePath() {
   }
 }
 
+std::wstring FoldPathCase(const std::wstring& path) {
+  if (path.empty()) return path;
+  std::wstring folded(path.size(), L'\0');
+  const int length = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, path.c_str(),
+                                   static_cast<int>(path.size()), folded.data(),
+                                   static_cast<int>(folded.size()), nullptr, nullptr, 0);
+  // Upper case never changes a text's length; a refusal leaves the path as
+  // it is spelled.
+  if (length != static_cast<int>(path.size())) return path;
+  return folded;
+}
+
 std::wstring SystemErrorText(DWORD error) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(

@@ -6,6 +6,10 @@
 // The running executable's full path.
 std::wstring ExePath();
 
+// The path in upper case by the system's own case mapping, as Windows
+// compares file names: two spellings of one folder give one text.
+std::wstring FoldPathCase(const std::wstring& path);
+
 // What Windows says about an error code, in the user's language, with the
 // code's number after it (the number alone when Windows has no words).
 std::wstring SystemErrorText(DWORD error);

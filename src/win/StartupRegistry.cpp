@@ -56,9 +56,13 @@ bool DeleteStartupValue(const std::wstring& name) {
   return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }
 
+std::wstring StartupValueNameOf(const std::wstring& folder) {
+  return StartupValueName(FoldPathCase(folder));
+}
+
 namespace {
 
-std::wstring OwnValueName() { return StartupValueName(FolderOfPath(ExePath())); }
+std::wstring OwnValueName() { return StartupValueNameOf(std::wstring(FolderOfPath(ExePath()))); }
 
 }  // namespace
 

@@ -13,6 +13,10 @@ bool WriteStartupValue(const std::wstring& name, const std::wstring& data);
 // Deletes the value; true when it is gone, missing before included.
 bool DeleteStartupValue(const std::wstring& name);
 
+// The name of the value of the clock in `folder`, however its path is
+// spelled.
+std::wstring StartupValueNameOf(const std::wstring& folder);
+
 // This exe's own value, named after its folder.
 // True when the value holds this exe's path; a value of that name that
 // holds another path (an exe of another name in the folder, a path of the

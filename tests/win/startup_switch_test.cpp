@@ -37,7 +37,7 @@ DWORD RunClockWith(const ClockProcess& clock, const std::wstring& args) {
   return code;
 }
 
-std::wstring NameOf(const ClockProcess& clock) { return StartupValueName(clock.Folder()); }
+std::wstring NameOf(const ClockProcess& clock) { return StartupValueNameOf(clock.Folder()); }
 std::wstring DataOf(const ClockProcess& clock) {
   return StartupValueData(clock.Folder() + L"\\quorvel.exe");
 }
@@ -113,7 +113,7 @@ TEST(StartupSwitch, AnUnknownSwitchStartsTheClock) {
 // The check box's view: only a value that holds this exe's own path
 // counts; one left by a moved folder is rewritten by ticking.
 TEST(StartupRegistry, OnlyTheOwnPathCountsAsOn) {
-  const std::wstring name = StartupValueName(FolderOfPath(ExePath()));
+  const std::wstring name = StartupValueNameOf(std::wstring(FolderOfPath(ExePath())));
   DeleteStartupValue(name);
   EXPECT_FALSE(StartsWithWindows());
 
@@ -126,6 +126,32 @@ TEST(StartupRegistry, OnlyTheOwnPathCountsAsOn) {
   ASSERT_TRUE(SetStartWithWindows(false));
   EXPECT_FALSE(StartsWithWindows());
   EXPECT_EQ(ReadStartupValue(name), std::nullopt);
+}
+
+struct SameFolderCase {
+  const char* what;
+  const wchar_t* a;
+  const wchar_t* b;
+};
+
+const SameFolderCase kSameFolder[] = {
+    {"drive letter", L"c:\\Clock", L"C:\\Clock"},
+    {"ASCII letters", L"C:\\Users\\taro\\Clock", L"C:\\USERS\\TARO\\CLOCK"},
+    {"Latin-1 and Extended-A", L"D:\\Uhr\\\u00e4\u00f8\u0101\u017e", L"D:\\UHR\\\u00c4\u00d8\u0100\u017d"},
+    {"Greek", L"C:\\\u03c9\u03c1\u03b1", L"C:\\\u03a9\u03a1\u0391"},
+    {"Cyrillic", L"C:\\\u0447\u0430\u0441\u044b\u0451", L"C:\\\u0427\u0410\u0421\u042b\u0401"},
+    {"full-width letters", L"C:\\\uff43\uff4c\uff4f\uff43\uff4b", L"C:\\\uff23\uff2c\uff2f\uff23\uff2b"},
+};
+
+// One folder spelled in two cases is one clock with one value; kana and
+// kanji have no case and stay as they are.
+TEST(StartupRegistry, OneFolderHasOneNameWhateverTheCase) {
+  for (const auto& c : kSameFolder) {
+    EXPECT_EQ(StartupValueNameOf(c.a), StartupValueNameOf(c.b)) << c.what;
+  }
+  const std::wstring kana = L"C:\\\u6642\u8a08\\\u30af\u30aa\u30fc\u30f4\u30a7\u30eb 1.11";
+  EXPECT_EQ(FoldPathCase(kana), L"C:\\\u6642\u8a08\\\u30af\u30aa\u30fc\u30f4\u30a7\u30eb 1.11");
+  EXPECT_NE(StartupValueNameOf(L"C:\\Clocks\\Tokyo"), StartupValueNameOf(L"C:\\Clocks\\London"));
 }
 
 TEST(StartupRegistry, AValueThatIsNoStringReadsAsMissing) {

@@ -114,7 +114,7 @@ class Installer : public testing::Test {
     std::error_code ignored;
     fs::remove_all(InstallFolder(), ignored);
     RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallKey);
-    DeleteStartupValue(StartupValueName(InstallFolder().wstring()));
+    DeleteStartupValue(StartupValueNameOf(InstallFolder().wstring()));
   }
 
   fs::path setup_;
@@ -123,7 +123,7 @@ class Installer : public testing::Test {
 TEST_F(Installer, InstallsRunsUpdatesAndUninstallsForTheUser) {
   const fs::path folder = InstallFolder();
   const fs::path exe = folder / L"quorvel.exe";
-  const std::wstring runName = StartupValueName(folder.wstring());
+  const std::wstring runName = StartupValueNameOf(folder.wstring());
 
   ASSERT_EQ(RunAndWait(setup_, L"/S /STARTUP"), 0u);
   ASSERT_TRUE(fs::exists(exe));
