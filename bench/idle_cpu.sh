@@ -35,16 +35,7 @@ if [ -z "${DISPLAY:-}" ] || [ -z "${WINEPREFIX:-}" ]; then
 fi
 export WINEDEBUG=-all
 
-# CPU time of every thread of the process, in nanoseconds (the scheduler's
-# own count, finer than the clock ticks of /proc/PID/stat).
-cpu_ns() {
-  local total=0 t
-  for t in /proc/"$1"/task/*/schedstat; do
-    read -r ns _ < "$t" || continue
-    total=$((total + ns))
-  done
-  echo "$total"
-}
+. "$root/bench/cpu_time.sh"
 
 # Runs one program from a folder of its own (the clock starts with default
 # settings and leaves its file there) and prints its CPU milliseconds over

@@ -39,15 +39,7 @@ if [ -z "${DISPLAY:-}" ] || [ -z "${WINEPREFIX:-}" ]; then
 fi
 export WINEDEBUG=-all
 
-# CPU time of every thread of the process, in nanoseconds.
-cpu_ns() {
-  local total=0 t
-  for t in /proc/"$1"/task/*/schedstat; do
-    read -r ns _ < "$t" || continue
-    total=$((total + ns))
-  done
-  echo "$total"
-}
+. "$root/bench/cpu_time.sh"
 
 # Runs the clock from a folder of its own at `size` pixels, its clock
 # starting `settle` seconds before hh:10, and prints its CPU milliseconds

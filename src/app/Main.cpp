@@ -78,7 +78,7 @@ void TMainForm::FormShow(TObject* Sender) {
     RebuildClock(Sender);
     NonMove.SetChecked(ClockSettings.MoveLocked);
     MessageShowing = false;
-    if (settingsFileUnreadable_) PostMessageW(Handle(), WM_SETTINGSUNREADABLE, 0, 0);
+    if (settingsFileUnreadable_) ReportUnreadableSettings();
   } else {
     RebuildClock(Sender);
   }
@@ -153,9 +153,6 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_SHOWNOTICE:
       ShowNextNotice();
-      return 0;
-    case WM_SETTINGSUNREADABLE:
-      ReportUnreadableSettings();
       return 0;
     case WM_ENDSESSION:
       // Windows ends the process right after this returns, with no close

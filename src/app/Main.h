@@ -25,9 +25,6 @@ constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
 // Posted for each notice: the main window shows the next one waiting.
 constexpr UINT WM_SHOWNOTICE = WM_APP + 101;
 constexpr UINT kTrayIconId = 1006;
-// Posted by the first show when the settings file could not be read: the
-// clock tells the user once it runs, so the box stops no start-up.
-constexpr UINT WM_SETTINGSUNREADABLE = WM_APP + 102;
 
 // The clock itself: a frameless window shaped by a region to what is drawn.
 // It owns the settings, the layers and regions, the popup menu, the
@@ -134,7 +131,8 @@ class TMainForm : public TForm {
   void KeepOnScreen();
   // The full rebuild of every show.
   void RebuildClock(TObject* Sender);
-  // Tells the user that the settings file could not be read, and why.
+  // Tells the user that the settings file could not be read, and why: a
+  // notice, shown once the clock runs, so the box stops no start-up.
   void ReportUnreadableSettings();
 
   IconHandle iconImage_;

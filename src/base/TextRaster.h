@@ -8,10 +8,10 @@
 
 // A font as the canvases hold it: the name in ANSI bytes and the size in
 // points (0 leaves the height to the platform).
-struct FontSpec {
+struct CanvasFont {
   std::string name;
   int points = 0;
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const CanvasFont&, const CanvasFont&) = default;
 };
 
 // The glyphs of a text, as coverage of its text box (TextWidth x
@@ -26,7 +26,7 @@ struct TextMask {
 class TextRaster {
  public:
   virtual ~TextRaster() = default;
-  virtual int TextWidth(const FontSpec& font, const std::wstring& text) = 0;
-  virtual int TextHeight(const FontSpec& font, const std::wstring& text) = 0;
-  virtual TextMask Glyphs(const FontSpec& font, const std::wstring& text) = 0;
+  virtual int TextWidth(const CanvasFont& font, const std::wstring& text) = 0;
+  virtual int TextHeight(const CanvasFont& font, const std::wstring& text) = 0;
+  virtual TextMask Glyphs(const CanvasFont& font, const std::wstring& text) = 0;
 };

@@ -38,7 +38,7 @@ class SmoothCanvasState : public virtual Canvas {
   Color pen_ = 0x000000;
   Color brush_ = 0xFFFFFF;
   BrushStyle brushStyle_ = BrushStyle::Solid;
-  FontSpec font_;
+  CanvasFont font_;
   Color fontColor_ = 0x000000;
 };
 

@@ -37,11 +37,10 @@ void TMainForm::LoadSettings() {
 }
 
 void TMainForm::ReportUnreadableSettings() {
-  // The application's box runs its own message loop, which goes on
-  // dispatching the clock's timer: the clock ticks behind it.
-  ShowMessage(L"設定ファイルを読み込めません。\n" + SettingsFileName() + L"\n" +
-              SystemErrorText(settingsReadError_) +
-              L"\n\n時計は既定の設定で動きます。このファイルは書き換えません。");
+  Notices.Post({L"設定ファイルを読み込めません。\n" + SettingsFileName() + L"\n" +
+                    SystemErrorText(settingsReadError_) +
+                    L"\n\n時計は既定の設定で動きます。このファイルは書き換えません。",
+                Application->Title(), nullptr});
 }
 
 void TMainForm::SaveSettings() {

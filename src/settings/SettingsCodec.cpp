@@ -154,9 +154,9 @@ void WriteClockSettings(IniDocument& ini, const ClockSettings& settings,
   const FileText file(ini, context.ansi);
   const ClockSettings defaults = DefaultClockSettings();
   for (const SettingKey& key : SettingsDescription()) {
-    // The keys of features beyond the first release live in [Desktop] and
-    // are written only when not at their default, so that a file of
-    // defaults stays as it always was.
+    // Keys of [Desktop] are written only when not at their default: a file
+    // of default settings then has no such section, and reads the same in
+    // a clock that knows none of these keys.
     const std::string value = ValueText(key, settings, placement, context);
     if (std::string_view(key.section) == kDesktopSection &&
         value == ValueText(key, defaults, placement, context)) {

@@ -18,37 +18,37 @@ GdiTextRaster::~GdiTextRaster() {
   SelectObject(dc_.get(), originalBitmap_);
 }
 
-void GdiTextRaster::Select(const FontSpec& spec) {
-  const auto used = [&](const MadeFont& f) { return f.font && f.spec == spec; };
-  if (!used(fonts_[0])) {
+void GdiTextRaster::Select(const CanvasFont& font) {
+  const auto made = [&](const MadeFont& f) { return f.handle && f.font == font; };
+  if (!made(fonts_[0])) {
     std::swap(fonts_[0], fonts_[1]);
-    if (!used(fonts_[0])) {
+    if (!made(fonts_[0])) {
       LOGFONTW lf{};
-      lf.lfHeight = PointsToFontHeight(spec.points);
+      lf.lfHeight = PointsToFontHeight(font.points);
       lf.lfCharSet = SHIFTJIS_CHARSET;
       // Grey levels at the glyph edges, whatever the desktop's smoothing.
       lf.lfQuality = ANTIALIASED_QUALITY;
-      const std::wstring face = AnsiToWide(spec.name);
+      const std::wstring face = AnsiToWide(font.name);
       face.copy(lf.lfFaceName, LF_FACESIZE - 1);
-      FontHandle font(CreateFontIndirectW(&lf));
-      SelectObject(dc_.get(), font.get());
-      fonts_[0] = {spec, std::move(font)};
+      FontHandle handle(CreateFontIndirectW(&lf));
+      SelectObject(dc_.get(), handle.get());
+      fonts_[0] = {font, std::move(handle)};
     }
   }
-  SelectObject(dc_.get(), fonts_[0].font.get());
+  SelectObject(dc_.get(), fonts_[0].handle.get());
 }
 
-SIZE GdiTextRaster::Extent(const FontSpec& font, const std::wstring& text) {
+SIZE GdiTextRaster::Extent(const CanvasFont& font, const std::wstring& text) {
   Select(font);
   SIZE size{};
   GetTextExtentPoint32W(dc_.get(), text.data(), static_cast<int>(text.size()), &size);
   return size;
 }
 
-int GdiTextRaster::TextWidth(const FontSpec& font, const std::wstring& text) { return Extent(font, text).cx; }
-int GdiTextRaster::TextHeight(const FontSpec& font, const std::wstring& text) { return Extent(font, text).cy; }
+int GdiTextRaster::TextWidth(const CanvasFont& font, const std::wstring& text) { return Extent(font, text).cx; }
+int GdiTextRaster::TextHeight(const CanvasFont& font, const std::wstring& text) { return Extent(font, text).cy; }
 
-TextMask GdiTextRaster::Glyphs(const FontSpec& font, const std::wstring& text) {
+TextMask GdiTextRaster::Glyphs(const CanvasFont& font, const std::wstring& text) {
   const SIZE size = Extent(font, text);
   TextMask mask{static_cast<int>(size.cx), static_cast<int>(size.cy), {}};
   if (mask.width <= 0 || mask.height <= 0) return {};

@@ -16,17 +16,17 @@ class GdiTextRaster final : public TextRaster {
   GdiTextRaster(const GdiTextRaster&) = delete;
   GdiTextRaster& operator=(const GdiTextRaster&) = delete;
 
-  int TextWidth(const FontSpec& font, const std::wstring& text) override;
-  int TextHeight(const FontSpec& font, const std::wstring& text) override;
-  TextMask Glyphs(const FontSpec& font, const std::wstring& text) override;
+  int TextWidth(const CanvasFont& font, const std::wstring& text) override;
+  int TextHeight(const CanvasFont& font, const std::wstring& text) override;
+  TextMask Glyphs(const CanvasFont& font, const std::wstring& text) override;
 
  private:
   struct MadeFont {
-    FontSpec spec;
-    FontHandle font;
+    CanvasFont font;
+    FontHandle handle;
   };
-  void Select(const FontSpec& font);
-  SIZE Extent(const FontSpec& font, const std::wstring& text);
+  void Select(const CanvasFont& font);
+  SIZE Extent(const CanvasFont& font, const std::wstring& text);
 
   MemoryDcHandle dc_;
   HGDIOBJ originalFont_ = nullptr;

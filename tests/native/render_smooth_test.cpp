@@ -16,11 +16,11 @@ namespace {
 // of its cell whose left column is half covered.
 class BlockText final : public TextRaster {
  public:
-  int TextWidth(const FontSpec& font, const std::wstring& text) override {
+  int TextWidth(const CanvasFont& font, const std::wstring& text) override {
     return static_cast<int>(text.size()) * font.points;
   }
-  int TextHeight(const FontSpec& font, const std::wstring&) override { return 2 * font.points; }
-  TextMask Glyphs(const FontSpec& font, const std::wstring& text) override {
+  int TextHeight(const CanvasFont& font, const std::wstring&) override { return 2 * font.points; }
+  TextMask Glyphs(const CanvasFont& font, const std::wstring& text) override {
     const int cell = font.points;
     TextMask mask{TextWidth(font, text), TextHeight(font, text), {}};
     mask.coverage.assign(static_cast<std::size_t>(mask.width) * mask.height, 0.0f);

@@ -29,7 +29,7 @@ constexpr TextCase kTexts[] = {
 
 struct Text {
   explicit Text(const TextCase& c) : font{c.fontName, c.points}, text(c.text) {}
-  FontSpec font;
+  CanvasFont font;
   std::wstring text;
 };
 
