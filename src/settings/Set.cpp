@@ -248,6 +248,10 @@ const std::vector<ControlRow> kChimePage = {
                       &TSetForm::WavTestButton3Click},
 };
 
+// Page "その他": the desktop features beyond the clock's look, each off
+// until the user turns it on.
+const std::vector<ControlRow> kOtherPage = {};
+
 // The pages in the order of their tabs, each with its table.
 struct Page {
   TTabSheet TSetForm::*sheet;
@@ -256,7 +260,7 @@ struct Page {
 const Page kPages[] = {
     {&TSetForm::TabSheet1, &kHandsPage}, {&TSetForm::TabSheet2, &kGeneralPage},
     {&TSetForm::TabSheet4, &kAlarmPage}, {&TSetForm::TabSheet3, &kExitPage},
-    {&TSetForm::TabSheet5, &kChimePage},
+    {&TSetForm::TabSheet5, &kChimePage}, {&TSetForm::TabSheet6, &kOtherPage},
 };
 
 // The picker's SYSTEMTIME and the program's date-time values.
@@ -293,6 +297,7 @@ void TSetForm::FormCreate(TObject*) {
   TabSheet4.Create(PageControl1, L"アラーム");
   TabSheet3.Create(PageControl1, L"終了設定");
   TabSheet5.Create(PageControl1, L"時報");
+  TabSheet6.Create(PageControl1, L"その他");
   TimeLabel.Create(Handle(), {.bounds = {18, 225, 0, 0},
                               .caption = L"TimeLabel",
                               .font = &kTimeLabelFont,

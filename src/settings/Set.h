@@ -50,7 +50,7 @@ class TSetForm : public TForm, private SetFormHost {
 
   // Components, in the order the window declares them.
   TPageControl PageControl1;
-  TTabSheet TabSheet1, TabSheet2, TabSheet4, TabSheet3, TabSheet5;
+  TTabSheet TabSheet1, TabSheet2, TabSheet4, TabSheet3, TabSheet5, TabSheet6;
   TLabel TimeLabel;
   TBitBtn BitBtn1;
 
