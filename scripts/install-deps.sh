@@ -7,7 +7,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64 xvfb xauth x11-xserver-utils xdotool imagemagick faketime
   locales fonts-ipafont-gothic fonts-ipafont-mincho python3 clang libclang-rt-14-dev
-  fonts-wine nsis git
+  fonts-wine nsis git xcompmgr
 )
 
 missing=()

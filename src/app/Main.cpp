@@ -20,7 +20,10 @@ constexpr DWORD kSplashWaitMs = 800;
 TMainForm::TMainForm(SessionControl& session)
     : Locale(ReadUserLocale()),
       Layers([this] { return Handle(); }),
-      Renderer(ClockSettings, Time, Clock, Locale, Layers),
+      SmoothPicture([this] { return Handle(); }),
+      Smooth(SmoothText, SmoothPicture),
+      Target(Layers, Smooth),
+      Renderer(ClockSettings, Time, Clock, Locale, Target),
       Session(session),
       Tick(Events, Session, Clock, ClockSettings, Locale, Time) {
   for (TMenuItem* item : {&Tray, &TemaeCheck, &Kousin, &NonMove, &Custom, &N4, &LogOff, &Reboot,
@@ -84,6 +87,21 @@ void TMainForm::FormShow(TObject* Sender) {
   }
   ApplyZOrder();
   FirstShow = false;
+}
+
+void TMainForm::ApplySmoothEdges() {
+  const bool smooth = ClockSettings.SmoothEdges;
+  if (smooth == Target.Smooth()) return;
+  // The regions belong to the mode that made them, and a layered window
+  // has no region: the old mode's shape goes first.
+  Renderer.ReleaseRegions();
+  // The layered style is taken away before it is given: a window made
+  // layered by SetLayeredWindowAttributes refuses UpdateLayeredWindow until
+  // it is made layered anew.
+  const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_EXSTYLE) & ~static_cast<LONG_PTR>(WS_EX_LAYERED);
+  SetWindowLongPtrW(Handle(), GWL_EXSTYLE, style);
+  if (smooth) SetWindowLongPtrW(Handle(), GWL_EXSTYLE, style | WS_EX_LAYERED);
+  Target.UseSmooth(smooth);
 }
 
 void TMainForm::KeepOnScreen() {

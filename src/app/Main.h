@@ -12,8 +12,12 @@
 #include "events/Notices.h"
 #include "events/WindowEffects.h"
 #include "render/ClockRenderer.h"
+#include "render/ModeTarget.h"
+#include "render/SmoothTarget.h"
 #include "settings/ClockSettings.h"
 #include "win/GdiCanvas.h"
+#include "win/GdiLayeredWindow.h"
+#include "win/GdiTextRaster.h"
 #include "win/SystemClock.h"
 #include "win/Form.h"
 #include "win/Handles.h"
@@ -26,8 +30,9 @@ constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
 constexpr UINT WM_SHOWNOTICE = WM_APP + 101;
 constexpr UINT kTrayIconId = 1006;
 
-// The clock itself: a frameless window shaped by a region to what is drawn.
-// It owns the settings, the layers and regions, the popup menu, the
+// The clock itself: a frameless window shaped by a region to what is drawn,
+// or, with smooth edges, a layered window whose picture carries its own
+// per-pixel transparency. It owns the settings, the layers and regions, the popup menu, the
 // one-second timer and the tray icon.
 class TMainForm : public TForm {
  public:
@@ -88,8 +93,13 @@ class TMainForm : public TForm {
   LocaleData Locale;
   SystemClock Clock;
   // The three layers, the window canvas and the regions, and the renderers
-  // that draw into them.
+  // that draw into them: the region mode's over GDI, the smooth mode's
+  // over its own surfaces, and the one of the two the clock uses now.
   GdiRenderTarget Layers;
+  GdiTextRaster SmoothText;
+  GdiLayeredWindow SmoothPicture;
+  SmoothTarget Smooth;
+  ModeTarget Target;
   ClockRenderer Renderer;
   MainFormEvents Events{*this};
   SessionControl& Session;
@@ -131,6 +141,10 @@ class TMainForm : public TForm {
   void KeepOnScreen();
   // The full rebuild of every show.
   void RebuildClock(TObject* Sender);
+  // Puts the window into the mode the settings ask for, region or smooth
+  // edges, when it is not there yet; a full rebuild follows. The one place
+  // where the clock's drawing mode and its layered style are decided.
+  void ApplySmoothEdges();
   // Tells the user that the settings file could not be read, and why: a
   // notice, shown once the clock runs, so the box stops no start-up.
   void ReportUnreadableSettings();

@@ -65,4 +65,7 @@ struct ClockSettings {
   bool TrayMode = false;
   bool TextMessage = false;
   Color MessageColor = 0;
+  // [Desktop]: the clock drawn with anti-aliased edges in a layered window
+  // instead of being cut by a window region.
+  bool SmoothEdges = false;
 };

@@ -250,7 +250,11 @@ const std::vector<ControlRow> kChimePage = {
 
 // Page "その他": the desktop features beyond the clock's look, each off
 // until the user turns it on.
-const std::vector<ControlRow> kOtherPage = {};
+const std::vector<ControlRow> kOtherPage = {
+    Row<TCheckBox>{&TSetForm::SmoothEdgesCheckBox,
+                   {.bounds = {8, 74, 300, 17}, .caption = L"滑らかな輪郭"},
+                   Control::SmoothEdgesCheckBox},
+};
 
 // The pages in the order of their tabs, each with its table.
 struct Page {

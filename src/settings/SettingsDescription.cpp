@@ -116,6 +116,8 @@ const SettingKey kKeys[] = {
     {"Alarm", "WaveFileName5", TextKey{Alarm(&S::WaveFileName, 4), ""}},
     {"Alarm", "TextMessage", BoolKey{Field(&S::TextMessage), false},
      Governs(C::MessageCheckBox, C::Memo)},
+    {kDesktopSection, "SmoothEdges", BoolKey{Field(&S::SmoothEdges), false},
+     Look(C::SmoothEdgesCheckBox)},
 };
 
 template <class T>

@@ -785,6 +785,7 @@ TEST_F(SetFormTest, PagesFillAndShowInOrder) {
   settings.ZihouWave3 = "c.wav";
   settings.TextMessage = true;
   settings.AlarmAction = 0;
+  settings.SmoothEdges = true;
   for (int i = 0; i < 5; ++i) {
     settings.AlarmTime[i] = At((i + 1) * kHour);
     settings.AlarmEnable[i] = i == 0 || i == 4;
@@ -826,6 +827,7 @@ TEST_F(SetFormTest, PagesFillAndShowInOrder) {
                        "set WavEdit3 c.wav",
                        "set MessageCheckBox 1",
                        "enable Memo 1",
+                       "set SmoothEdgesCheckBox 1",
                        "enable _012MessageCBox 1",
                        "enable _01MessageCBox 0",
                        "enable _30MessageCBox 1",

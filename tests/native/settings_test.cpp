@@ -218,6 +218,27 @@ struct FieldCase {
   T expected;
 };
 
+// Smooth edges: off unless the file says 1 (or any other integer but 0);
+// written, at the end of the file, only when on.
+TEST(SettingsFile, SmoothEdgesAreWrittenOnlyWhenOn) {
+  const FieldCase<bool> cases[] = {
+      {"", false},
+      {"[Desktop]\nSmoothEdges=1\n", true},
+      {"[Desktop]\nSmoothEdges=0\n", false},
+      {"[Desktop]\nSmoothEdges=yes\n", false},
+  };
+  Codec codec;
+  for (const auto& c : cases) EXPECT_EQ(codec.Load(c.file).SmoothEdges, c.expected) << c.file;
+
+  WindowPlacement placement{120, 340, 200, 200};
+  ClockSettings settings = codec.Load("", placement);
+  const char* times[5] = {"7:05:09", "7:05:09", "7:05:09", "7:05:09", "7:05:09"};
+  settings.SmoothEdges = true;
+  EXPECT_EQ(codec.Save(settings, placement), DefaultFile("120", "340", times) + "[Desktop]\r\nSmoothEdges=1\r\n");
+  settings.SmoothEdges = false;
+  EXPECT_EQ(codec.Save(settings, placement), DefaultFile("120", "340", times));
+}
+
 TEST(SettingsFile, IntegersAndColoursFallBackToTheirDefaults) {
   const FieldCase<Color> cases[] = {
       {"[Color]\nColor1=0xFF\n", 255},        {"[Color]\nColor1=$FF\n", 255},
