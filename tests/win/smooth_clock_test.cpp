@@ -52,8 +52,9 @@ class Backdrop {
     InvalidateRect(window_, nullptr, TRUE);
     Pump(800);
   }
-  void PutBelow(HWND clock) {
-    SetWindowPos(window_, clock, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // Under everything, so under the clock whatever its band.
+  void PutBottom() {
+    SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Pump(300);
   }
   int Clicks() const { return clicks_; }
@@ -70,6 +71,9 @@ class Backdrop {
   static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     auto* self = reinterpret_cast<Backdrop*>(GetWindowLongPtrW(w, GWLP_USERDATA));
     if (self && msg == WM_LBUTTONDOWN) ++self->clicks_;
+    // A click that comes through the clock must not raise the backdrop
+    // over it.
+    if (msg == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
     if (self && msg == WM_ERASEBKGND) {
       RECT r;
       GetClientRect(w, &r);
@@ -133,7 +137,7 @@ TEST(SmoothClockTest, LayeredWithSmoothEdgesAndTheRegionModesArea) {
   ASSERT_EQ(WindowRectOf(window).right - WindowRectOf(window).left, kSize);
 
   Xdotool("mousemove 1000 700");
-  backdrop.PutBelow(window);
+  backdrop.PutBottom();
   const std::vector<double> alpha = Opacity(window, backdrop);
   ASSERT_EQ(alpha.size(), static_cast<size_t>(kSize * kSize));
   double area = 0;
@@ -159,7 +163,7 @@ TEST(SmoothClockTest, ClicksPassWhereNothingIsDrawn) {
   clock.WriteIni(kStillDial + kSmooth);
   HWND window = clock.Start();
   ASSERT_NE(window, nullptr);
-  backdrop.PutBelow(window);
+  backdrop.PutBottom();
   backdrop.Fill(RGB(255, 255, 255));
 
   // Between dots 7 and 8 the click reaches the window below.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "win/FontCache.h"
 #include "win/GdiCanvas.h"
 #include "win/GdiTextRaster.h"
 
@@ -64,6 +65,40 @@ TEST(SmoothText, GlyphsHaveGreyEdges) {
     EXPECT_GT(full, 0) << t.font.points;
     EXPECT_GT(grey, 4) << t.font.points;
     EXPECT_EQ(mask.coverage[0], 0.0f);
+  }
+}
+
+// The glyphs cover what the text's outline covers, the window region of
+// the same text: the grey edges add up to the outline's area, not more.
+TEST(SmoothText, GlyphsCoverTheAreaOfTheTextsOutline) {
+  GdiTextRaster raster;
+  for (const TextCase& c : kTexts) {
+    const Text t(c);
+    if (t.font.name.empty()) continue;
+    const TextMask mask = raster.Glyphs(t.font, t.text);
+    double covered = 0;
+    for (float v : mask.coverage) covered += v;
+
+    LOGFONTW lf{};
+    lf.lfHeight = PointsToFontHeight(t.font.points);
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    wcscpy(lf.lfFaceName, L"ＭＳ ゴシック");
+    HFONT font = CreateFontIndirectW(&lf);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    BeginPath(dc);
+    TextOutW(dc, 0, 0, t.text.data(), static_cast<int>(t.text.size()));
+    EndPath(dc);
+    HRGN outline = PathToRegion(dc);
+    long inside = 0;
+    for (int y = 0; y < mask.height; ++y)
+      for (int x = 0; x < mask.width; ++x) inside += PtInRegion(outline, x, y) ? 1 : 0;
+    DeleteObject(outline);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(font);
+    EXPECT_NEAR(covered, inside, inside * 0.08 + 4) << t.font.points;
   }
 }
 
