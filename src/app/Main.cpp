@@ -172,6 +172,14 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWNOTICE:
       ShowNextNotice();
       return 0;
+    case WM_SHOWWINDOW:
+      // The window is not visible yet: the paint's rules (hide to the tray,
+      // keep in front) run once it is.
+      if (wParam && Target.Smooth()) PostMessageW(Handle(), WM_SMOOTHSHOWN, 0, 0);
+      break;
+    case WM_SMOOTHSHOWN:
+      if (IsWindowVisible(Handle())) FormPaint(this);
+      return 0;
     case WM_ENDSESSION:
       // Windows ends the process right after this returns, with no close
       // and no code after the message loop: save now or lose the settings.

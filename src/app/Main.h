@@ -28,6 +28,9 @@
 constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
 // Posted for each notice: the main window shows the next one waiting.
 constexpr UINT WM_SHOWNOTICE = WM_APP + 101;
+// Posted when the window with smooth edges shows: a layered window gets no
+// paint message then, and the rules of the paint must still run.
+constexpr UINT WM_SMOOTHSHOWN = WM_APP + 110;
 constexpr UINT kTrayIconId = 1006;
 
 // The clock itself: a frameless window shaped by a region to what is drawn,

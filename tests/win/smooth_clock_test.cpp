@@ -1,9 +1,11 @@
 // The clock with smooth edges as a user runs it: a layered window without
 // a region, anti-aliased edges, the same area as the clock cut by a region,
-// clicks through its transparent pixels. Needs a compositor (xcompmgr,
+// clicks through its transparent pixels, its redraws, the switch in the
+// dialog. Needs a compositor (xcompmgr,
 // started by the test's registration) for the screen to blend.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cmath>
 #include <string>
@@ -179,6 +181,65 @@ TEST(SmoothClockTest, ClicksPassWhereNothingIsDrawn) {
   backdrop.Pump(300);
   EXPECT_EQ(backdrop.Clicks(), 1);
   EXPECT_TRUE(clock.Close());
+}
+
+bool Layered(HWND window) { return GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED; }
+
+int ShapeKind(HWND window) {
+  HRGN shape = CreateRectRgn(0, 0, 0, 0);
+  const int kind = GetWindowRgn(window, shape);
+  DeleteObject(shape);
+  return kind;
+}
+
+// Lime: the large dots, whole pixels in either mode.
+constexpr COLORREF kLime = RGB(0, 255, 0);
+
+// The clock's own ticks, the tray and back, each in smooth mode.
+TEST(SmoothClockTest, TicksHidesToTheTrayAndComesBack) {
+  ClockProcess clock(L"SmoothTray");
+  clock.WriteIni(kSmooth);
+  HWND window = clock.Start();
+  ASSERT_NE(window, nullptr);
+  PlaceClock(window);
+  Xdotool("mousemove 600 600");
+  EXPECT_TRUE(Ticks(window)) << "the second marker steps";
+
+  // The clock's centre lies on both hands.
+  const RECT r = WindowRectOf(window);
+  ASSERT_NE(RightClickForMenu(r.left + 100, r.top + 100), nullptr);
+  ChooseMenuEntry(0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(window); }));
+  Xdotool("search --name \"Wine System Tray\" mousemove --window %1 10 10");
+  Xdotool("click 1");
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(window); }));
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(window, kLime) > 0; })) << "the picture shows again";
+  EXPECT_TRUE(Layered(window));
+  EXPECT_TRUE(clock.Close());
+}
+
+// The check box switches the mode at once, both ways; the file keeps it.
+class SmoothDialogTest : public SettingsDialogFixture {};
+
+TEST_F(SmoothDialogTest, TheCheckBoxSwitchesTheModeAtOnce) {
+  StartClock(L"SmoothSwitch");
+  EXPECT_FALSE(Layered(window_));
+  ASSERT_TRUE(ShowPage(dialog_, 5));
+  HWND box = FindDescendant(dialog_, WC_BUTTONW, L"滑らかな輪郭");
+  ASSERT_NE(box, nullptr);
+
+  ClickCentre(box);
+  EXPECT_TRUE(WaitFor([&] { return Layered(window_) && ShapeKind(window_) == ERROR; }));
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(window_, kLime) > 0; }));
+  ClickCentre(box);
+  EXPECT_TRUE(WaitFor([&] { return !Layered(window_) && ShapeKind(window_) == COMPLEXREGION; }));
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(window_, kLime) > 0; }));
+  ClickCentre(box);
+  EXPECT_TRUE(WaitFor([&] { return Layered(window_) && ShapeKind(window_) == ERROR; }));
+
+  ASSERT_TRUE(clock_->Close());
+  EXPECT_NE(clock_->ReadIni().find("[Desktop]\r\nSmoothEdges=1\r\n"), std::string::npos);
+  clock_.reset();
 }
 
 }  // namespace
