@@ -195,25 +195,27 @@ int ShapeKind(HWND window) {
 // Lime: the large dots, whole pixels in either mode.
 constexpr COLORREF kLime = RGB(0, 255, 0);
 
-// The clock's own ticks, the tray and back, each in smooth mode.
-TEST(SmoothClockTest, TicksHidesToTheTrayAndComesBack) {
+// In smooth mode too the clock starts in the tray when it was left there,
+// comes back at a click on the icon, ticks, and goes back from its menu.
+TEST(SmoothClockTest, StartsInTheTrayComesBackTicksAndHides) {
   ClockProcess clock(L"SmoothTray");
-  clock.WriteIni(kSmooth);
+  clock.WriteIni("[Tray]\r\nTray=1\r\n" + kSmooth);
   HWND window = clock.Start();
   ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(window); })) << "hidden to the tray";
+  Xdotool("search --name \"Wine System Tray\" mousemove --window %1 10 10");
+  Xdotool("click 1");
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(window); }));
   PlaceClock(window);
   Xdotool("mousemove 600 600");
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(window, kLime) > 0; })) << "the picture shows";
   EXPECT_TRUE(Ticks(window)) << "the second marker steps";
 
   // The clock's centre lies on both hands.
   const RECT r = WindowRectOf(window);
   ASSERT_NE(RightClickForMenu(r.left + 100, r.top + 100), nullptr);
   ChooseMenuEntry(0);
-  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(window); }));
-  Xdotool("search --name \"Wine System Tray\" mousemove --window %1 10 10");
-  Xdotool("click 1");
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(window); }));
-  EXPECT_TRUE(WaitFor([&] { return PixelsOf(window, kLime) > 0; })) << "the picture shows again";
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(window); }));
   EXPECT_TRUE(Layered(window));
   EXPECT_TRUE(clock.Close());
 }
