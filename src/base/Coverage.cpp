@@ -8,7 +8,9 @@ CoverageMask::CoverageMask(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       stride_(width_ + 2),
-      cells_(static_cast<std::size_t>(stride_) * height_, 0.0) {}
+      cells_(static_cast<std::size_t>(stride_) * height_, 0.0),
+      first_(height_, stride_),
+      last_(height_, -1) {}
 
 void CoverageMask::AddPolygon(std::span<const PointF> points) {
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -85,6 +87,8 @@ void CoverageMask::AddClippedLine(PointF from, PointF to) {
     const double x0floor = std::floor(x0);
     const int x0i = static_cast<int>(x0floor);
     const int x1i = static_cast<int>(std::ceil(x1));
+    first_[row] = std::min(first_[row], x0i);
+    last_[row] = std::max(last_[row], std::max(x1i, x0i + 1));
     if (x1i <= x0i + 1) {
       // Within one pixel column: the part right of the edge's mean x stays
       // in this pixel, the rest goes to the next.
@@ -118,15 +122,18 @@ void CoverageMask::AddClippedLine(PointF from, PointF to) {
 std::vector<float> CoverageMask::Take() {
   std::vector<float> coverage(static_cast<std::size_t>(width_) * height_);
   for (int row = 0; row < height_; ++row) {
+    if (last_[row] < first_[row]) continue;
     double* cell = &cells_[static_cast<std::size_t>(row) * stride_];
     double sum = 0;
-    for (int x = 0; x < width_; ++x) {
+    for (int x = first_[row]; x < std::min(width_, last_[row] + 1); ++x) {
       sum += cell[x];
       // Rounding leaves traces of about 1e-15 where edges cancel.
       const double a = std::min(1.0, std::abs(sum));
       coverage[static_cast<std::size_t>(row) * width_ + x] = a < 1e-9 ? 0.0f : static_cast<float>(a);
     }
-    std::fill(cell, cell + stride_, 0.0);
+    std::fill(cell + first_[row], cell + last_[row] + 1, 0.0);
+    first_[row] = stride_;
+    last_[row] = -1;
   }
   return coverage;
 }

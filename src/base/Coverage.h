@@ -45,4 +45,10 @@ class CoverageMask {
   // Per row, the area each pixel adds to the running sum of the pixels
   // right of it; two spare cells take edges at or beyond the right side.
   std::vector<double> cells_;
+  // Per row, the first and last cell an edge touched: left of the first
+  // and right of the last the running sum is 0 (a closed outline's edges
+  // add up to nothing in each row), so only this span is summed. A thin
+  // slanted shape touches a small part of its box.
+  std::vector<int> first_;
+  std::vector<int> last_;
 };

@@ -59,14 +59,9 @@ std::vector<PointF> Moved(const std::vector<PointF>& points, double dx, double d
   return out;
 }
 
-double TwiceSignedArea(const std::vector<PointF>& points) {
-  double twice = 0;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const PointF& a = points[i];
-    const PointF& b = points[(i + 1) % points.size()];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return twice;
+// The part of `box` on a window of `width` x `height`.
+Box OnWindow(const Box& box, int width, int height) {
+  return {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width), std::min(box.bottom, height)};
 }
 
 }  // namespace
@@ -218,75 +213,111 @@ void SmoothLayer::TextOutAt(int x, int y, const std::wstring& text) {
 
 // ---- SmoothRegions
 
-Region SmoothRegions::Add(Parts parts) {
+Region SmoothRegions::Add(Pieces pieces) {
   const Region region{next_++};
-  regions_.emplace(region, std::move(parts));
+  regions_.emplace(region, std::move(pieces));
   return region;
 }
 
+Region SmoothRegions::Add(Piece piece) { return Add(Pieces{std::make_shared<const Piece>(std::move(piece))}); }
+
 Region SmoothRegions::CreateRectRgn(int left, int top, int right, int bottom) {
-  Parts parts;
-  if (left < right && top < bottom) {
-    parts.figures.push_back({{double(left), double(top)},
-                             {double(right), double(top)},
-                             {double(right), double(bottom)},
-                             {double(left), double(bottom)}});
-  }
-  return Add(std::move(parts));
+  if (left >= right || top >= bottom) return Add(Pieces{});
+  Piece piece;
+  piece.figure = {{double(left), double(top)},
+                  {double(right), double(top)},
+                  {double(right), double(bottom)},
+                  {double(left), double(bottom)}};
+  return Add(std::move(piece));
 }
 
 Region SmoothRegions::CreateEllipticRgn(int left, int top, int right, int bottom) {
-  Parts parts;
-  if (left < right && top < bottom) parts.ovals.push_back({double(left), double(top), double(right), double(bottom)});
-  return Add(std::move(parts));
+  if (left >= right || top >= bottom) return Add(Pieces{});
+  Piece piece;
+  piece.oval = Oval{double(left), double(top), double(right), double(bottom)};
+  return Add(std::move(piece));
 }
 
 Region SmoothRegions::FromFigure(std::vector<PointF> points) {
-  // All figures wound one way, so that where they overlap they add up
-  // rather than cancel.
-  if (TwiceSignedArea(points) < 0) std::reverse(points.begin(), points.end());
-  Parts parts;
-  parts.figures.push_back(std::move(points));
-  return Add(std::move(parts));
+  Piece piece;
+  piece.figure = std::move(points);
+  return Add(std::move(piece));
 }
 
 Region SmoothRegions::FromGlyphs(int x, int y, TextMask glyphs) {
-  Parts parts;
-  parts.glyphs.push_back({x, y, std::move(glyphs)});
-  return Add(std::move(parts));
+  Piece piece;
+  piece.glyphs = std::move(glyphs);
+  piece.x = x;
+  piece.y = y;
+  return Add(std::move(piece));
 }
 
 void SmoothRegions::CombineOr(Region dest, Region source) {
   const auto to = regions_.find(dest);
   const auto from = regions_.find(source);
-  if (to == regions_.end() || from == regions_.end()) return;
-  const Parts add = from->second;
-  Parts& parts = to->second;
-  parts.figures.insert(parts.figures.end(), add.figures.begin(), add.figures.end());
-  parts.ovals.insert(parts.ovals.end(), add.ovals.begin(), add.ovals.end());
-  parts.glyphs.insert(parts.glyphs.end(), add.glyphs.begin(), add.glyphs.end());
+  if (to == regions_.end() || from == regions_.end() || to == from) return;
+  to->second.insert(to->second.end(), from->second.begin(), from->second.end());
 }
 
 void SmoothRegions::DeleteObject(Region region) { regions_.erase(region); }
 
+const SmoothRegions::Kept& SmoothRegions::CoverageOf(const Piece& piece, int width, int height) {
+  Kept& kept = piece.kept;
+  if (kept.width == width && kept.height == height) return kept;
+  kept.width = width;
+  kept.height = height;
+    if (piece.glyphs) {
+    const TextMask& g = *piece.glyphs;
+    kept.box = {piece.x, piece.y, piece.x + g.width, piece.y + g.height};
+    const Box b = OnWindow(kept.box, width, height);
+    kept.coverage.clear();
+    if (IsEmpty(b)) {
+      kept.box = {};
+      return kept;
+    }
+    const int w = b.right - b.left;
+    kept.coverage.resize(static_cast<std::size_t>(w) * (b.bottom - b.top));
+    for (int y = b.top; y < b.bottom; ++y) {
+      std::copy_n(&g.coverage[static_cast<std::size_t>(y - piece.y) * g.width + (b.left - piece.x)], w,
+                  &kept.coverage[static_cast<std::size_t>(y - b.top) * w]);
+    }
+    kept.box = b;
+    return kept;
+  }
+  // Whatever of a figure lies left of the window the mask puts on its left
+  // side, so a box cut at the window's left side keeps it.
+  Box bounds = piece.oval ? Box{static_cast<int32_t>(std::floor(piece.oval->left)),
+                                static_cast<int32_t>(std::floor(piece.oval->top)),
+                                static_cast<int32_t>(std::ceil(piece.oval->right)),
+                                static_cast<int32_t>(std::ceil(piece.oval->bottom))}
+                          : BoundsOf(piece.figure);
+  const Box b = OnWindow(bounds, width, height);
+  kept.coverage.clear();
+  kept.box = {};
+  if (IsEmpty(b)) return kept;
+  CoverageMask mask(b.right - b.left, b.bottom - b.top);
+  if (piece.oval) {
+    mask.AddEllipse(piece.oval->left - b.left, piece.oval->top - b.top, piece.oval->right - b.left,
+                    piece.oval->bottom - b.top);
+  } else {
+    mask.AddPolygon(Moved(piece.figure, -b.left, -b.top));
+  }
+  kept.coverage = mask.Take();
+  kept.box = b;
+  return kept;
+}
+
 std::vector<float> SmoothRegions::Coverage(Region region, int width, int height) const {
-  CoverageMask mask(width, height);
+  std::vector<float> coverage(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0), 0.0f);
   const auto found = regions_.find(region);
-  if (found == regions_.end()) return mask.Take();
-  const Parts& parts = found->second;
-  for (const auto& figure : parts.figures) mask.AddPolygon(figure);
-  for (const Oval& oval : parts.ovals) mask.AddEllipse(oval.left, oval.top, oval.right, oval.bottom);
-  std::vector<float> coverage = mask.Take();
-  for (const Glyphs& g : parts.glyphs) {
-    for (int gy = 0; gy < g.mask.height; ++gy) {
-      const int y = g.y + gy;
-      if (y < 0 || y >= height) continue;
-      for (int gx = 0; gx < g.mask.width; ++gx) {
-        const int x = g.x + gx;
-        if (x < 0 || x >= width) continue;
-        float& c = coverage[static_cast<std::size_t>(y) * width + x];
-        c = std::max(c, g.mask.coverage[static_cast<std::size_t>(gy) * g.mask.width + gx]);
-      }
+  if (found == regions_.end()) return coverage;
+  for (const auto& piece : found->second) {
+    const Kept& kept = CoverageOf(*piece, width, height);
+    const int w = kept.box.right - kept.box.left;
+    for (int y = kept.box.top; y < kept.box.bottom; ++y) {
+      const float* from = &kept.coverage[static_cast<std::size_t>(y - kept.box.top) * w];
+      float* to = &coverage[static_cast<std::size_t>(y) * width + kept.box.left];
+      for (int x = 0; x < w; ++x) to[x] = std::max(to[x], from[x]);
     }
   }
   return coverage;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +95,12 @@ class SmoothLayer final : public SmoothCanvasState, public LayerCanvas {
   std::vector<Premultiplied> pixels_;
 };
 
-// Regions as outlines: figures, and glyphs as coverage. A region's
-// coverage is the union of its parts.
+// Regions as outlines: figures, and glyphs as coverage. A region is a set
+// of pieces, each the outline of one shape; a union shares its pieces
+// rather than copying them. A pixel's coverage is the largest of its
+// pieces' coverages, and each piece keeps its coverage once computed, so
+// the window's shape after a hands rebuild computes only the hands anew:
+// the dial's pieces are the same ones.
 class SmoothRegions final : public RegionOps {
  public:
   Region CreateRectRgn(int left, int top, int right, int bottom) override;
@@ -111,22 +117,31 @@ class SmoothRegions final : public RegionOps {
   int Live() const { return static_cast<int>(regions_.size()); }
 
  private:
-  struct Glyphs {
-    int x;
-    int y;
-    TextMask mask;
-  };
   struct Oval {
     double left, top, right, bottom;
   };
-  struct Parts {
-    std::vector<std::vector<PointF>> figures;  // each wound the same way
-    std::vector<Oval> ovals;
-    std::vector<Glyphs> glyphs;
+  // The coverage of a piece within its box on a window of a size.
+  struct Kept {
+    int width = -1;
+    int height = -1;
+    Box box;
+    std::vector<float> coverage;
   };
-  Region Add(Parts parts);
+  // One shape: a figure, an oval or glyphs at (x, y).
+  struct Piece {
+    std::vector<PointF> figure;
+    std::optional<Oval> oval;
+    std::optional<TextMask> glyphs;
+    int x = 0;
+    int y = 0;
+    mutable Kept kept;
+  };
+  using Pieces = std::vector<std::shared_ptr<const Piece>>;
+  Region Add(Pieces pieces);
+  Region Add(Piece piece);
+  static const Kept& CoverageOf(const Piece& piece, int width, int height);
 
-  std::map<Region, Parts> regions_;
+  std::map<Region, Pieces> regions_;
   std::uintptr_t next_ = 1;
 };
 
