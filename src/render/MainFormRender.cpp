@@ -5,8 +5,15 @@
 void TMainForm::DrawDial(TObject*) { Renderer.DrawDial(); }
 void TMainForm::DrawHands(TObject*) { Renderer.DrawHands(); }
 void TMainForm::DrawSecond(TObject*) { Renderer.DrawSecond(); }
-void TMainForm::PaintScreen() { Target.PaintScreen(); }
+// A paint and a show give the window its whole picture: a layered window
+// shown again may have lost what it showed. The tick's rebuilds show what
+// changed.
+void TMainForm::PaintScreen() {
+  Smooth.ShowWhole();
+  Target.PaintScreen();
+}
 void TMainForm::RebuildClock(TObject*) {
   ApplySmoothEdges();
+  Smooth.ShowWhole();
   Renderer.FullRebuild();
 }

@@ -26,8 +26,14 @@ class SmoothTarget final : public RenderTarget {
   // region, which the window system would own from here on. NoRegion
   // covers the whole window, as a window without a region shows all of it.
   bool SetWindowRgn(Region region, bool redraw) override;
+  // Shows the part of the picture that changed since it was last shown
+  // (after a hands rebuild, the hands' old and new places and the
+  // marker's): the rest of the window keeps what it shows.
   void PaintScreen() override;
   void PaintScreenBox(const Box& box) override;
+  // The next PaintScreen shows the whole picture: for a window that may
+  // have lost it (shown again from the tray, asked to paint).
+  void ShowWhole() { showWhole_ = true; }
 
   // The window's shape: the coverage of each pixel, row by row.
   const std::vector<float>& Shape() const { return shape_; }
@@ -39,8 +45,18 @@ class SmoothTarget final : public RenderTarget {
   SmoothPathCanvas path;
 
  private:
+  // The box where the screen layer or the shape differ from what was last
+  // shown; the whole window when that is not known.
+  Box Changed() const;
+
   LayeredWindow& window_;
   int width_ = 0;
   int height_ = 0;
   std::vector<float> shape_;
+  // What the window was last given, where it was given: the screen
+  // layer's pixels, its backdrop and the shape.
+  std::vector<Premultiplied> shownScreen_;
+  std::vector<float> shownShape_;
+  Color shownBackdrop_ = 0;
+  bool showWhole_ = true;
 };

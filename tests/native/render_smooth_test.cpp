@@ -348,6 +348,30 @@ TEST(RenderSmooth, SecondOnlyShowsTheMarkersBoxesAlone) {
   EXPECT_EQ(f.window.picture, whole);
 }
 
+// A hands rebuild shows only the part that changed, the hands' old and new
+// places; the window's picture is then the one a whole redraw shows. A
+// picture asked for whole is shown whole.
+TEST(RenderSmooth, HandsRebuildShowsOnlyWhatChanged) {
+  SmoothFixture f(DefaultClockSettings());
+  f.SetTime(10, 8, 59);
+  f.FullRebuild();
+  f.window.shown.clear();
+  f.SetTime(10, 9, 0);
+  f.smooth.HandsRebuild();
+  ASSERT_EQ(f.window.shown.size(), 1u);
+  const Box box = f.window.shown[0];
+  EXPECT_LT((box.right - box.left) * (box.bottom - box.top), 200 * 200 / 2) << BoxText(box);
+  const std::vector<Premultiplied> whole =
+      ComposeSmooth(f.smoothTarget.screen, f.smoothTarget.Shape(), 200, {0, 0, 200, 200});
+  EXPECT_EQ(f.window.picture, whole);
+
+  f.window.shown.clear();
+  f.smoothTarget.ShowWhole();
+  f.smoothTarget.PaintScreen();
+  ASSERT_EQ(f.window.shown.size(), 1u);
+  EXPECT_EQ(BoxText(f.window.shown[0]), BoxText({0, 0, 200, 200}));
+}
+
 TEST(RenderSmooth, RebuildsKeepJustTheDialAndHandsRegions) {
   SmoothFixture f(DefaultClockSettings());
   f.FullRebuild();
