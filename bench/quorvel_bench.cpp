@@ -349,8 +349,22 @@ Result MeasureSmooth(const char* name, int size, int runs, Op op, Floor floor) {
   return {name, size, Median(opTimes), Median(floorTimes), 1.5, 0.0, 0.0};
 }
 
+// The time of each smooth hands rebuild: a minute after the one before, as
+// at each second 0, so that every rebuild moves the hands and shows them
+// anew (the smooth clock shows only what changed).
+class MinuteSteps final : public ClockSource {
+ public:
+  explicit MinuteSteps(double start) : now_(start) {}
+  double Now() const override { return now_; }
+  void Next() { now_ += 1.0 / 1440; }
+
+ private:
+  double now_;
+};
+
 std::vector<Result> BenchSmooth(int size, const ClockSettings& settings, const LocaleData& locale,
-                                const ClockSource& clock) {
+                                const ClockSource& systemClock) {
+  MinuteSteps clock(systemClock.Now());
   BenchWindow window(size, WS_EX_LAYERED);
   BenchWindow bare(size, WS_EX_LAYERED);
   TimeFields time;
@@ -372,7 +386,11 @@ std::vector<Result> BenchSmooth(int size, const ClockSettings& settings, const L
         renderer.SecondOnly();
       },
       [&](int) { floor.Update(shown.last); }));
-  results.push_back(MeasureSmooth("smooth hands rebuild", size, 200, [&](int) { renderer.HandsRebuild(); },
+  results.push_back(MeasureSmooth("smooth hands rebuild", size, 200,
+                                  [&](int) {
+                                    clock.Next();
+                                    renderer.HandsRebuild();
+                                  },
                                   [&](int) { floor.Update({0, 0, size, size}); }));
   renderer.ReleaseRegions();
   return results;

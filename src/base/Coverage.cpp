@@ -119,8 +119,23 @@ void CoverageMask::AddClippedLine(PointF from, PointF to) {
   }
 }
 
+void CoverageMask::Resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  stride_ = width_ + 2;
+  cells_.assign(static_cast<std::size_t>(stride_) * height_, 0.0);
+  first_.assign(height_, stride_);
+  last_.assign(height_, -1);
+}
+
 std::vector<float> CoverageMask::Take() {
-  std::vector<float> coverage(static_cast<std::size_t>(width_) * height_);
+  std::vector<float> coverage;
+  Take(coverage);
+  return coverage;
+}
+
+void CoverageMask::Take(std::vector<float>& coverage) {
+  coverage.assign(static_cast<std::size_t>(width_) * height_, 0.0f);
   for (int row = 0; row < height_; ++row) {
     if (last_[row] < first_[row]) continue;
     double* cell = &cells_[static_cast<std::size_t>(row) * stride_];
@@ -135,5 +150,4 @@ std::vector<float> CoverageMask::Take() {
     first_[row] = stride_;
     last_[row] = -1;
   }
-  return coverage;
 }

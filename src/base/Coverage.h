@@ -34,6 +34,11 @@ class CoverageMask {
 
   // The coverage of each pixel, 0 to 1, row by row; clears the outlines.
   std::vector<float> Take();
+  // The same into `out`, which keeps its storage: a mask used again and
+  // again makes no new buffers, which cost more than filling them.
+  void Take(std::vector<float>& out);
+  // A new size for the next outlines; the storage is kept where it fits.
+  void Resize(int width, int height);
 
  private:
   void AddLine(PointF from, PointF to);

@@ -137,22 +137,22 @@ void SmoothLayer::Figure(Box bounds, AddOutline add) {
   const Box box = Within(bounds, *this);
   if (IsEmpty(box)) return;
   const int w = box.right - box.left;
-  CoverageMask mask(w, box.bottom - box.top);
-  add(mask, -box.left, -box.top);
-  const std::vector<float> outer = mask.Take();
+  mask_.Resize(w, box.bottom - box.top);
+  add(mask_, -box.left, -box.top);
+  mask_.Take(outer_);
   const bool filled = brushStyle_ == BrushStyle::Solid;
   if (filled && pen_ == brush_) {
-    Lay(box, outer, w, brush_);
+    Lay(box, outer_, w, brush_);
     return;
   }
-  add(mask, -box.left + 1, -box.top + 1);
-  std::vector<float> inner = mask.Take();
+  add(mask_, -box.left + 1, -box.top + 1);
+  mask_.Take(inner_);
   if (filled) {
-    LayOutlined(box, outer, inner);
+    LayOutlined(box, outer_, inner_);
     return;
   }
-  for (std::size_t i = 0; i < inner.size(); ++i) inner[i] = outer[i] - std::min(outer[i], inner[i]);
-  Lay(box, inner, w, pen_);
+  for (std::size_t i = 0; i < inner_.size(); ++i) inner_[i] = outer_[i] - std::min(outer_[i], inner_[i]);
+  Lay(box, inner_, w, pen_);
 }
 
 void SmoothLayer::Polygon(std::span<const Point> points) {
@@ -195,9 +195,10 @@ void SmoothLayer::Polyline(std::span<const Point> points) {
         {a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
     const Box box = Within(BoundsOf(band), *this);
     if (IsEmpty(box)) continue;
-    CoverageMask mask(box.right - box.left, box.bottom - box.top);
-    mask.AddPolygon(Moved(band, -box.left, -box.top));
-    Lay(box, mask.Take(), box.right - box.left, pen_);
+    mask_.Resize(box.right - box.left, box.bottom - box.top);
+    mask_.AddPolygon(Moved(band, -box.left, -box.top));
+    mask_.Take(outer_);
+    Lay(box, outer_, box.right - box.left, pen_);
   }
 }
 
@@ -261,56 +262,62 @@ void SmoothRegions::CombineOr(Region dest, Region source) {
 
 void SmoothRegions::DeleteObject(Region region) { regions_.erase(region); }
 
-const SmoothRegions::Kept& SmoothRegions::CoverageOf(const Piece& piece, int width, int height) {
-  Kept& kept = piece.kept;
-  if (kept.width == width && kept.height == height) return kept;
+const SmoothRegions::Kept& SmoothRegions::CoverageOf(const Piece& piece, int width, int height) const {
+  // Pieces of a box up to this many pixels keep their coverage.
+  constexpr long long kKeptPixels = 256 * 256;
+  Box bounds;
+  if (piece.glyphs) {
+    bounds = {piece.x, piece.y, piece.x + piece.glyphs->width, piece.y + piece.glyphs->height};
+  } else if (piece.oval) {
+    bounds = {static_cast<int32_t>(std::floor(piece.oval->left)), static_cast<int32_t>(std::floor(piece.oval->top)),
+              static_cast<int32_t>(std::ceil(piece.oval->right)), static_cast<int32_t>(std::ceil(piece.oval->bottom))};
+  } else {
+    bounds = BoundsOf(piece.figure);
+  }
+  // Whatever of a figure lies left of the window the mask puts on its left
+  // side, so a box cut at the window's left side keeps it.
+  const Box b = OnWindow(bounds, width, height);
+  const long long pixels = IsEmpty(b) ? 0 : static_cast<long long>(b.right - b.left) * (b.bottom - b.top);
+  Kept& kept = pixels <= kKeptPixels ? piece.kept : large_;
+  if (&kept == &piece.kept && kept.width == width && kept.height == height) return kept;
   kept.width = width;
   kept.height = height;
-    if (piece.glyphs) {
-    const TextMask& g = *piece.glyphs;
-    kept.box = {piece.x, piece.y, piece.x + g.width, piece.y + g.height};
-    const Box b = OnWindow(kept.box, width, height);
+  kept.box = IsEmpty(b) ? Box{} : b;
+  if (IsEmpty(b)) {
     kept.coverage.clear();
-    if (IsEmpty(b)) {
-      kept.box = {};
-      return kept;
-    }
-    const int w = b.right - b.left;
+    return kept;
+  }
+  const int w = b.right - b.left;
+  if (piece.glyphs) {
+    const TextMask& g = *piece.glyphs;
     kept.coverage.resize(static_cast<std::size_t>(w) * (b.bottom - b.top));
     for (int y = b.top; y < b.bottom; ++y) {
       std::copy_n(&g.coverage[static_cast<std::size_t>(y - piece.y) * g.width + (b.left - piece.x)], w,
                   &kept.coverage[static_cast<std::size_t>(y - b.top) * w]);
     }
-    kept.box = b;
     return kept;
   }
-  // Whatever of a figure lies left of the window the mask puts on its left
-  // side, so a box cut at the window's left side keeps it.
-  Box bounds = piece.oval ? Box{static_cast<int32_t>(std::floor(piece.oval->left)),
-                                static_cast<int32_t>(std::floor(piece.oval->top)),
-                                static_cast<int32_t>(std::ceil(piece.oval->right)),
-                                static_cast<int32_t>(std::ceil(piece.oval->bottom))}
-                          : BoundsOf(piece.figure);
-  const Box b = OnWindow(bounds, width, height);
-  kept.coverage.clear();
-  kept.box = {};
-  if (IsEmpty(b)) return kept;
-  CoverageMask mask(b.right - b.left, b.bottom - b.top);
+  mask_.Resize(w, b.bottom - b.top);
   if (piece.oval) {
-    mask.AddEllipse(piece.oval->left - b.left, piece.oval->top - b.top, piece.oval->right - b.left,
-                    piece.oval->bottom - b.top);
+    mask_.AddEllipse(piece.oval->left - b.left, piece.oval->top - b.top, piece.oval->right - b.left,
+                     piece.oval->bottom - b.top);
   } else {
-    mask.AddPolygon(Moved(piece.figure, -b.left, -b.top));
+    mask_.AddPolygon(Moved(piece.figure, -b.left, -b.top));
   }
-  kept.coverage = mask.Take();
-  kept.box = b;
+  mask_.Take(kept.coverage);
   return kept;
 }
 
 std::vector<float> SmoothRegions::Coverage(Region region, int width, int height) const {
-  std::vector<float> coverage(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0), 0.0f);
+  std::vector<float> coverage;
+  Coverage(region, width, height, coverage);
+  return coverage;
+}
+
+void SmoothRegions::Coverage(Region region, int width, int height, std::vector<float>& coverage) const {
+  coverage.assign(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0), 0.0f);
   const auto found = regions_.find(region);
-  if (found == regions_.end()) return coverage;
+  if (found == regions_.end()) return;
   for (const auto& piece : found->second) {
     const Kept& kept = CoverageOf(*piece, width, height);
     const int w = kept.box.right - kept.box.left;
@@ -320,7 +327,6 @@ std::vector<float> SmoothRegions::Coverage(Region region, int width, int height)
       for (int x = 0; x < w; ++x) to[x] = std::max(to[x], from[x]);
     }
   }
-  return coverage;
 }
 
 // ---- SmoothPathCanvas
@@ -376,9 +382,16 @@ void SmoothPathCanvas::TextOutAt(int x, int y, const std::wstring& text) {
 
 std::vector<Premultiplied> ComposeSmooth(const SmoothLayer& screen, const std::vector<float>& shape,
                                          int shapeWidth, const Box& box) {
+  std::vector<Premultiplied> out;
+  ComposeSmooth(screen, shape, shapeWidth, box, out);
+  return out;
+}
+
+void ComposeSmooth(const SmoothLayer& screen, const std::vector<float>& shape, int shapeWidth, const Box& box,
+                   std::vector<Premultiplied>& out) {
   const int w = std::max(0, box.right - box.left);
   const int h = std::max(0, box.bottom - box.top);
-  std::vector<Premultiplied> out(static_cast<std::size_t>(w) * h, 0);
+  out.assign(static_cast<std::size_t>(w) * h, 0);
   Box b = Within(box, screen);
   b.right = std::min(b.right, shapeWidth);
   const Color backdrop = screen.Backdrop();
@@ -407,5 +420,4 @@ std::vector<Premultiplied> ComposeSmooth(const SmoothLayer& screen, const std::v
       }
     }
   }
-  return out;
 }

@@ -93,6 +93,10 @@ class SmoothLayer final : public SmoothCanvasState, public LayerCanvas {
   int height_ = 0;
   Color backdrop_ = 0xFFFFFF;
   std::vector<Premultiplied> pixels_;
+  // The figures' masks, used again by each figure.
+  CoverageMask mask_{0, 0};
+  std::vector<float> outer_;
+  std::vector<float> inner_;
 };
 
 // Regions as outlines: figures, and glyphs as coverage. A region is a set
@@ -113,6 +117,8 @@ class SmoothRegions final : public RegionOps {
   Region FromGlyphs(int x, int y, TextMask glyphs);
   // The coverage of each pixel of a width x height window, row by row.
   std::vector<float> Coverage(Region region, int width, int height) const;
+  // The same into `out`, which keeps its storage.
+  void Coverage(Region region, int width, int height, std::vector<float>& out) const;
   // Regions that exist.
   int Live() const { return static_cast<int>(regions_.size()); }
 
@@ -139,10 +145,15 @@ class SmoothRegions final : public RegionOps {
   using Pieces = std::vector<std::shared_ptr<const Piece>>;
   Region Add(Pieces pieces);
   Region Add(Piece piece);
-  static const Kept& CoverageOf(const Piece& piece, int width, int height);
+  const Kept& CoverageOf(const Piece& piece, int width, int height) const;
 
   std::map<Region, Pieces> regions_;
   std::uintptr_t next_ = 1;
+  // A piece of a large box (a hand at a large size, the disc) is computed
+  // each time into these, made once: a new large buffer costs more than
+  // the computation.
+  mutable CoverageMask mask_{0, 0};
+  mutable Kept large_;
 };
 
 // The window's canvas for outlines: a 4-point polyline records its closed
@@ -178,3 +189,6 @@ class SmoothPathCanvas final : public SmoothCanvasState, public PathCanvas {
 // window shape another part, the pixel keeps the shapes' colour.
 std::vector<Premultiplied> ComposeSmooth(const SmoothLayer& screen, const std::vector<float>& shape,
                                          int shapeWidth, const Box& box);
+// The same into `out`, which keeps its storage.
+void ComposeSmooth(const SmoothLayer& screen, const std::vector<float>& shape, int shapeWidth, const Box& box,
+                   std::vector<Premultiplied>& out);

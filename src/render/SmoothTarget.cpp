@@ -14,7 +14,7 @@ bool SmoothTarget::SetWindowRgn(Region region, bool redraw) {
   if (region == NoRegion) {
     shape_.assign(static_cast<std::size_t>(width_) * height_, 1.0f);
   } else {
-    shape_ = regions.Coverage(region, width_, height_);
+    regions.Coverage(region, width_, height_, shape_);
     regions.DeleteObject(region);
   }
   if (redraw) PaintScreen();
@@ -57,7 +57,8 @@ void SmoothTarget::PaintScreenBox(const Box& box) {
   // The shape was taken at the client size; a screen layer of another size
   // (before the next full rebuild) shows only where both exist.
   if (shape_.size() != pixels) shape_.assign(pixels, 0.0f);
-  window_.Show(width_, height_, b, ComposeSmooth(screen, shape_, width_, b));
+  ComposeSmooth(screen, shape_, width_, b, picture_);
+  window_.Show(width_, height_, b, picture_);
   if (shownScreen_.size() != pixels || shownShape_.size() != pixels) {
     shownScreen_.assign(pixels, 0);
     shownShape_.assign(pixels, -1.0f);

@@ -53,6 +53,8 @@ class SmoothTarget final : public RenderTarget {
   int width_ = 0;
   int height_ = 0;
   std::vector<float> shape_;
+  // The picture of the part being shown, its storage kept.
+  std::vector<Premultiplied> picture_;
   // What the window was last given, where it was given: the screen
   // layer's pixels, its backdrop and the shape.
   std::vector<Premultiplied> shownScreen_;
