@@ -199,8 +199,9 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TMainForm::HandleNcHitTest() {
-  // The region already limits the window to the drawn clock, so every
-  // visible pixel is a drag handle while the left button is down.
+  // The region, or with smooth edges the picture's transparency, already
+  // limits the window to the drawn clock, so every visible pixel is a drag
+  // handle while the left button is down.
   LRESULT result = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? HTCAPTION : HTCLIENT;
   if (ClockSettings.MoveLocked) result = HTCLIENT;
   return result;

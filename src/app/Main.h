@@ -35,8 +35,8 @@ constexpr UINT kTrayIconId = 1006;
 
 // The clock itself: a frameless window shaped by a region to what is drawn,
 // or, with smooth edges, a layered window whose picture carries its own
-// per-pixel transparency. It owns the settings, the layers and regions, the popup menu, the
-// one-second timer and the tray icon.
+// per-pixel transparency. It owns the settings, the layers and regions,
+// the popup menu, the one-second timer and the tray icon.
 class TMainForm : public TForm {
  public:
   // `session` ends the Windows session for the session commands and the
