@@ -8,10 +8,12 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "win/support/ClockProcess.h"
+#include "win/support/FaketimeClock.h"
 #include "win/support/SettingsDialogDriver.h"
 #include "win/support/UserInput.h"
 
@@ -217,6 +219,34 @@ TEST(SmoothClockTest, StartsInTheTrayComesBackTicksAndHides) {
   ChooseMenuEntry(0);
   EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(window); }));
   EXPECT_TRUE(Layered(window));
+  EXPECT_TRUE(clock.Close());
+}
+
+// The stretch of an alarm resizes the smooth clock a few times and leaves
+// it square at its old width, its picture whole at that size.
+TEST(SmoothClockTest, StretchAtAnAlarmEndsSquareAndShown) {
+  FaketimeClock clock(L"SmoothStretch");
+  // Chimes off (section 時報 in Shift-JIS), one alarm at 7:00 that stretches.
+  clock.WriteIni("[Size]\r\nClientWidth=200\r\nClientHeight=160\r\n[Other]\r\nActionGroup=1\r\n"
+                 "[Exit]\r\nExitwindows=0\r\n[\x8E\x9E\x95\xF1]\r\n012Zihou=0\r\n01Zihou=0\r\n30Zihou=0\r\n"
+                 "[Alarm]\r\nAlarmEnable1=1\r\nAlarmTime1=7:00:00\r\n" +
+                 kSmooth);
+  // Started well before the alarm: a Wine start takes seconds, more on a
+  // busy machine.
+  HWND window = clock.Start("2026-12-15 06:59:30");
+  ASSERT_NE(window, nullptr);
+  const auto clientSize = [&] {
+    RECT r{};
+    GetClientRect(window, &r);
+    return std::pair{r.right, r.bottom};
+  };
+  ASSERT_EQ(clientSize(), (std::pair{200L, 160L}));
+  ASSERT_TRUE(WaitFor([&] { return clientSize() != std::pair{200L, 160L}; }, 40000)) << "no stretch";
+  ASSERT_TRUE(clock.Answers(10000));
+  EXPECT_EQ(clientSize(), (std::pair{200L, 200L}));
+  EXPECT_TRUE(Layered(window));
+  EXPECT_EQ(ShapeKind(window), ERROR);
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(window, kLime) > 0; })) << "the picture shows";
   EXPECT_TRUE(clock.Close());
 }
 
