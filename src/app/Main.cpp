@@ -24,8 +24,8 @@ TMainForm::TMainForm(SessionControl& session)
       Renderer(ClockSettings, Time, Clock, Locale, Layers),
       Session(session),
       Tick(Events, Session, Clock, ClockSettings, Locale, Time) {
-  for (TMenuItem* item : {&Tray, &TemaeCheck, &ToukaCheck, &Kousin, &NonMove, &Custom, &N4, &LogOff, &Reboot,
-                          &ExitWindow, &N3, &Version, &Exit}) {
+  for (TMenuItem* item : {&Tray, &TemaeCheck, &ToukaCheck, &Kousin, &NonMove, &Custom, &N4,
+                          &LogOff, &Reboot, &ExitWindow, &N3, &Version, &Exit}) {
     PopupMenu1.Add(item);
   }
   Timer1.SetOnTimer([this](TObject* s) { Timer1Timer(s); });
@@ -273,7 +273,7 @@ void TMainForm::ApplyDesktopStyle() {
   ToukaCheck.SetChecked(ClockSettings.ClickThrough);
   const DesktopStyle wanted = DesktopStyleFor({.clickThrough = ClockSettings.ClickThrough});
   if (wanted == desktopStyle_) return;
-  ::ApplyDesktopStyle(Handle(), desktopStyle_, wanted);
+  SetDesktopStyle(Handle(), desktopStyle_, wanted);
   desktopStyle_ = wanted;
 }
 

@@ -44,7 +44,7 @@ std::optional<ForegroundWindow> ReadForegroundWindow() {
   return facts;
 }
 
-void ApplyDesktopStyle(HWND window, const DesktopStyle& from, const DesktopStyle& to) {
+void SetDesktopStyle(HWND window, const DesktopStyle& from, const DesktopStyle& to) {
   LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
   if (MustRelayer(from, to)) SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle & ~WS_EX_LAYERED);
   exStyle &= ~static_cast<LONG_PTR>(WS_EX_LAYERED | WS_EX_TRANSPARENT);

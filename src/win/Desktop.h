@@ -14,7 +14,7 @@ std::optional<ForegroundWindow> ReadForegroundWindow();
 // Gives `window` the extended style and constant alpha of `to`, coming from
 // `from`, at run time: the frame is recomputed so the system takes the new
 // style at once.
-void ApplyDesktopStyle(HWND window, const DesktopStyle& from, const DesktopStyle& to);
+void SetDesktopStyle(HWND window, const DesktopStyle& from, const DesktopStyle& to);
 
 // The message a second start of the clock sends to the one that runs for
 // the same settings file: come to the front, and out of the tray.

@@ -175,6 +175,8 @@ TEST(ClickThrough, AClickOnTheHourHandReachesTheWindowBelowOnlyWhenOn) {
     EXPECT_TRUE(PtInRegion(shape, x - r.left, y - r.top));
     DeleteObject(shape);
     EXPECT_EQ((GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0, c.on);
+    // Layered for the clicks, the clock still shows and ticks.
+    EXPECT_TRUE(Ticks(window)) << "click-through " << c.on;
 
     TestWindow below(r, false);
     ShowWindow(below.Handle(), SW_SHOWNA);
