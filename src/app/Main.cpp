@@ -267,6 +267,10 @@ void TMainForm::TemaeCheckClick(TObject*) {
 void TMainForm::ToukaCheckClick(TObject*) {
   ClockSettings.ClickThrough = !ClockSettings.ClickThrough;
   ApplyDesktopStyle();
+  // An open settings dialog shows the change too.
+  if (SetForm && SetForm->ClickThroughCheckBox.Handle()) {
+    SetForm->ClickThroughCheckBox.SetChecked(ClockSettings.ClickThrough);
+  }
 }
 
 void TMainForm::ApplyDesktopStyle() {

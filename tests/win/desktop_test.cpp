@@ -115,7 +115,8 @@ TEST(SingleClock, ASecondStartBringsTheFirstForwardAndEndsWithoutWriting) {
   clock.WriteIni(ini);
   const HWND window = clock.Start();
   ASSERT_NE(window, nullptr);
-  ASSERT_FALSE(IsWindowVisible(window));
+  // The first paint puts it into the tray.
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(window); }, 10000));
   TestWindow front({200, 200, 900, 700}, false);
   ShowWindow(front.Handle(), SW_SHOW);
   SetForegroundWindow(front.Handle());
