@@ -253,6 +253,44 @@ TEST(FullScreen, AFullScreenWindowInFrontHidesTheClockUntilItEnds) {
   }
 }
 
+// Stood aside for a full-screen program, the clock still chimes but shows
+// no flashing window over it; an alarm's text must be seen and shows.
+TEST(FullScreen, WhileHiddenAChimeShowsNoWindowButAnAlarmShowsItsText) {
+  FaketimeClock clock(L"desktop-full-chime");
+  clock.WriteIni(kPlacedIni +
+                 "[Other]\r\nActionGroup=2\r\n[Exit]\r\nExitwindows=0\r\n"
+                 "[\x8E\x9E\x95\xF1]\r\n012Zihou=0\r\n01Zihou=0\r\n30Zihou=1\r\n30ZihouMsg=1\r\n"
+                 "[Alarm]\r\nAlarmEnable1=1\r\nAlarmTime1=9:30:03\r\nTextMessage=1\r\n"
+                 "[Desktop]\r\nFullScreenHide=1\r\n");
+  clock.WriteMessageFile("full screen\r\n");
+  const HWND window = clock.Start("2026-12-15 09:29:40");
+  ASSERT_NE(window, nullptr);
+
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  TestWindow full(monitor.rcMonitor, true);
+  ShowWindow(full.Handle(), SW_SHOW);
+  SetForegroundWindow(full.Handle());
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(window); }, 10000));
+
+  // The alarm comes three seconds after the half-hour chime.
+  bool chimeWindow = false;
+  HWND text = nullptr;
+  PumpUntil(
+      [&] {
+        chimeWindow = chimeWindow || FindFormOf(clock.ProcessId(), L"MessageForm") != nullptr;
+        text = FindFormOf(clock.ProcessId(), L"メッセージ");
+        return text != nullptr;
+      },
+      40000);
+  EXPECT_NE(text, nullptr) << "the alarm's text did not show";
+  EXPECT_FALSE(chimeWindow) << "the chime's window came up over the full-screen window";
+  if (text) PostMessageW(text, WM_CLOSE, 0, 0);
+  full.Destroy();
+  EXPECT_TRUE(clock.Close());
+}
+
 constexpr int kOtherPageIndex = 5;
 
 class StartupBoxTest : public SettingsDialogFixture {
