@@ -5,6 +5,7 @@
 #include "app/Version.h"
 #include "settings/Set.h"
 #include "win/Application.h"
+#include "win/Desktop.h"
 #include "win/Locale.h"
 #include "win/Screens.h"
 
@@ -26,8 +27,8 @@ TMainForm::TMainForm(SessionControl& session)
       Renderer(ClockSettings, Time, Clock, Locale, Target),
       Session(session),
       Tick(Events, Session, Clock, ClockSettings, Locale, Time) {
-  for (TMenuItem* item : {&Tray, &TemaeCheck, &Kousin, &NonMove, &Custom, &N4, &LogOff, &Reboot,
-                          &ExitWindow, &N3, &Version, &Exit}) {
+  for (TMenuItem* item : {&Tray, &TemaeCheck, &ToukaCheck, &Kousin, &NonMove, &Custom, &N4,
+                          &LogOff, &Reboot, &ExitWindow, &N3, &Version, &Exit}) {
     PopupMenu1.Add(item);
   }
   Timer1.SetOnTimer([this](TObject* s) { Timer1Timer(s); });
@@ -55,6 +56,7 @@ void TMainForm::FormCreate(TObject*) {
   // windows, which show it; the form class has none.
   SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(iconImage_.get()));
   taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
+  comeForwardMessage_ = ComeForwardMessage();
 
   OpenForm = new TOpenForm();
   OpenForm->Create();
@@ -91,17 +93,15 @@ void TMainForm::FormShow(TObject* Sender) {
 
 void TMainForm::ApplySmoothEdges() {
   const bool smooth = ClockSettings.SmoothEdges;
-  if (smooth == Target.Smooth()) return;
-  // The regions belong to the mode that made them, and a layered window
-  // has no region: the old mode's shape goes first.
-  Renderer.ReleaseRegions();
-  // The layered style is taken away before it is given: a window made
-  // layered by SetLayeredWindowAttributes refuses UpdateLayeredWindow until
-  // it is made layered anew.
-  const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_EXSTYLE) & ~static_cast<LONG_PTR>(WS_EX_LAYERED);
-  SetWindowLongPtrW(Handle(), GWL_EXSTYLE, style);
-  if (smooth) SetWindowLongPtrW(Handle(), GWL_EXSTYLE, style | WS_EX_LAYERED);
-  Target.UseSmooth(smooth);
+  if (smooth != Target.Smooth()) {
+    // The regions belong to the mode that made them, and a layered window
+    // has no region: the old mode's shape goes first.
+    Renderer.ReleaseRegions();
+    Target.UseSmooth(smooth);
+  }
+  // The style before the picture: UpdateLayeredWindow needs the window
+  // layered, and layered anew if it had a constant alpha.
+  ApplyDesktopStyle();
 }
 
 void TMainForm::KeepOnScreen() {
@@ -186,6 +186,10 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam) SaveSettings();
       return 0;
     default:
+      if (msg == comeForwardMessage_ && msg != 0) {
+        ComeForward();
+        return 0;
+      }
       if (msg == taskbarCreatedMessage_ && msg != 0) {
         // The shell restarted and forgot the icon; a clock hidden to the
         // tray could never come back without it.
@@ -213,9 +217,7 @@ void TMainForm::HandleTrayMessage(LPARAM mouseMessage) {
   if (!IsWindowEnabled(Handle())) return;
   switch (mouseMessage) {
     case WM_LBUTTONUP:
-      SetForegroundWindow(Handle());
-      ClockSettings.TrayMode = false;
-      Show();
+      ComeForward();
       break;
     case WM_RBUTTONUP: {
       POINT pt;
@@ -282,6 +284,48 @@ void TMainForm::TrayClick(TObject*) {
 void TMainForm::TemaeCheckClick(TObject*) {
   ClockSettings.Temae = !ClockSettings.Temae;
   ApplyZOrder();
+}
+
+// The way back from click-through: the clock itself takes no click then,
+// but its tray icon always does.
+void TMainForm::ToukaCheckClick(TObject*) {
+  ClockSettings.ClickThrough = !ClockSettings.ClickThrough;
+  ApplyDesktopStyle();
+  // An open settings dialog shows the change too.
+  if (SetForm && SetForm->ClickThroughCheckBox.Handle()) {
+    SetForm->ClickThroughCheckBox.SetChecked(ClockSettings.ClickThrough);
+  }
+}
+
+void TMainForm::ApplyDesktopStyle() {
+  ToukaCheck.SetChecked(ClockSettings.ClickThrough);
+  const DesktopStyle wanted =
+      DesktopStyleFor({.clickThrough = ClockSettings.ClickThrough, .smoothEdges = Target.Smooth()});
+  if (wanted == desktopStyle_) return;
+  SetDesktopStyle(Handle(), desktopStyle_, wanted);
+  desktopStyle_ = wanted;
+}
+
+void TMainForm::FollowFullScreen() {
+  const bool hide = HidesForFullScreen(ClockSettings.FullScreenHide, ReadForegroundWindow());
+  if (hide == hiddenForFullScreen_) return;
+  hiddenForFullScreen_ = hide;
+  if (hide) {
+    ShowWindow(Handle(), SW_HIDE);
+  } else if (Visible()) {
+    // Back where it was, without taking the focus from the program in front.
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+    ApplyZOrder();
+  }
+}
+
+void TMainForm::ComeForward() {
+  hiddenForFullScreen_ = false;
+  ClockSettings.TrayMode = false;
+  Tray.SetChecked(false);
+  if (Visible()) ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+  Show();
+  SetForegroundWindow(Handle());
 }
 
 void TMainForm::KousinClick(TObject* Sender) { FormShow(Sender); }

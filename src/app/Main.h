@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/ClockTime.h"
+#include "base/DesktopRules.h"
 #include "base/LocaleData.h"
 #include "base/ScreenPlacement.h"
 #include "events/ClockTick.h"
@@ -51,6 +52,7 @@ class TMainForm : public TForm {
   // Menu commands.
   void TrayClick(TObject* Sender);
   void TemaeCheckClick(TObject* Sender);
+  void ToukaCheckClick(TObject* Sender);
   void KousinClick(TObject* Sender);
   void NonMoveClick(TObject* Sender);
   void VersionClick(TObject* Sender);
@@ -75,6 +77,12 @@ class TMainForm : public TForm {
 
   bool UpdateTrayIcon(DWORD message);
   void ApplyMoveCursor();
+  // The one place that decides the window's extended style and how its
+  // picture reaches the screen, from the settings: run at every show (the
+  // settings dialog's changes show through it) and by the menu.
+  void ApplyDesktopStyle();
+  // True while the clock stands aside for a full-screen program.
+  bool HiddenForFullScreen() const { return hiddenForFullScreen_; }
 
   // Settings file (settings/MainFormSettings.cpp).
   void LoadSettings();
@@ -126,6 +134,7 @@ class TMainForm : public TForm {
   TMenuItem Kousin{L"時計更新", [this](TObject* s) { KousinClick(s); }};
   TMenuItem Tray{L"タスクトレイに入れる", [this](TObject* s) { TrayClick(s); }};
   TMenuItem TemaeCheck{L"常に手前に表示", [this](TObject* s) { TemaeCheckClick(s); }};
+  TMenuItem ToukaCheck{L"クリックを透過", [this](TObject* s) { ToukaCheckClick(s); }};
 
  protected:
   void CreateParams(FormParams& params) override;
@@ -139,14 +148,20 @@ class TMainForm : public TForm {
   LRESULT HandleNcHitTest();
   void HandleTrayMessage(LPARAM mouseMessage);
   void ApplyZOrder();
+  // Hides the clock while a full-screen program is in front, and shows it
+  // again once none is; run every tick.
+  void FollowFullScreen();
+  // Shows the clock and takes it out of the tray: the tray icon's click and
+  // a second start of the clock.
+  void ComeForward();
   void ShowNextNotice();
   // Brings a clock that no screen shows back onto the nearest one.
   void KeepOnScreen();
   // The full rebuild of every show.
   void RebuildClock(TObject* Sender);
   // Puts the window into the mode the settings ask for, region or smooth
-  // edges, when it is not there yet; a full rebuild follows. The one place
-  // where the clock's drawing mode and its layered style are decided.
+  // edges, when it is not there yet, and gives it the style of that mode
+  // and of click-through; a full rebuild follows.
   void ApplySmoothEdges();
   // Tells the user that the settings file could not be read, and why: a
   // notice, shown once the clock runs, so the box stops no start-up.
@@ -155,6 +170,9 @@ class TMainForm : public TForm {
   IconHandle iconImage_;
   HCURSOR moveCursor_ = nullptr;
   UINT taskbarCreatedMessage_ = 0;
+  UINT comeForwardMessage_ = 0;
+  DesktopStyle desktopStyle_;
+  bool hiddenForFullScreen_ = false;
   // The settings file was there at start but could not be read: the save
   // must not put the defaults in its place. The system's error code.
   bool settingsFileUnreadable_ = false;

@@ -65,6 +65,9 @@ struct ClockSettings {
   bool TrayMode = false;
   bool TextMessage = false;
   Color MessageColor = 0;
+  // Section [Desktop].
+  bool ClickThrough = false;
+  bool FullScreenHide = false;
   // [Desktop]: the clock drawn with anti-aliased edges in a layered window
   // instead of being cut by a window region.
   bool SmoothEdges = false;

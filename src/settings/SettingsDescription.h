@@ -34,7 +34,7 @@ enum class Control {
   _01CheckBox, _01MessageCBox, WavEdit2,
   _30CheckBox, _30MessageCBox, WavEdit3,
   // Page "その他".
-  SmoothEdgesCheckBox,
+  ClickThroughCheckBox, FullScreenHideCheckBox, SmoothEdgesCheckBox,
 };
 
 // What a control shows: a check box its state, a track bar its position, a
