@@ -185,6 +185,24 @@ TEST(SmoothClockTest, ClicksPassWhereNothingIsDrawn) {
   EXPECT_TRUE(clock.Close());
 }
 
+// With click-through as well, even a click on the drawn clock goes to the
+// window below, and the picture still shows.
+TEST(SmoothClockTest, ClickThroughPassesClicksOnTheDrawnClockToo) {
+  Backdrop backdrop;
+  ClockProcess clock(L"SmoothClickThrough");
+  clock.WriteIni(kStillDial + "[Desktop]\r\nSmoothEdges=1\r\nClickThrough=1\r\n");
+  HWND window = clock.Start();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+  backdrop.PutBottom();
+  backdrop.Fill(RGB(255, 255, 255));
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(window, RGB(0, 255, 0)) > 0; })) << "the picture shows";
+  ClickAt(kClockLeft + 10, kClockTop + 100, 1);
+  backdrop.Pump(500);
+  EXPECT_EQ(backdrop.Clicks(), 1);
+  EXPECT_TRUE(clock.Close());
+}
+
 bool Layered(HWND window) { return GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED; }
 
 int ShapeKind(HWND window) {
