@@ -155,6 +155,13 @@ LRESULT CALLBACK TControl::SubclassProc(HWND window, UINT msg, WPARAM wParam, LP
 
 bool TControl::HandleOwnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
+void TControl::MakeNameLabel(HWND parent, const wchar_t* name) {
+  if (!name) return;
+  // Never shown, so neither placed nor given a font; the parent destroys it.
+  CreateWindowExW(0, L"STATIC", name, WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, parent, nullptr,
+                  Application->Instance(), nullptr);
+}
+
 void TControl::ApplyFont(const FontDesc* font) {
   const TForm* form = font ? nullptr : TForm::FromHandle(handle_);
   const FontDesc& desc = font ? *font : form ? form->Font() : kWindowFont;
@@ -661,6 +668,7 @@ HBRUSH TRadioGroup::HandleColor(HDC dc, HBRUSH parentBackground) {
 // ---- TEdit
 
 void TEdit::Create(HWND parent, const Props& props) {
+  MakeNameLabel(parent, props.name);
   CreateWindowFor(parent, L"EDIT", KeyboardRole::Stop, ES_AUTOHSCROLL, props.bounds, L"",
                   WS_EX_CLIENTEDGE);
   ApplyFont(props.font);

@@ -30,7 +30,10 @@
 // Keyboard: every control begins a group of its own, so the arrows never
 // leave it for a neighbour; the controls the user works are tab stops;
 // labels and images are not, and a label made just before a control names
-// it for screen readers. Pages and radio groups are containers: Tab goes
+// it for screen readers. A list or an edit that no label precedes takes its
+// name from its Props: a hidden label made just before it, so that the page
+// shows nothing more (screen readers read hidden labels too). Pages and
+// radio groups are containers: Tab goes
 // into them. In a form with dialog keys (TForm) Tab therefore meets the
 // controls in the order they were made.
 //
@@ -108,6 +111,9 @@ class TControl : public TObject {
   // messages first.
   void CreateWindowFor(HWND parent, const wchar_t* windowClass, KeyboardRole role, DWORD style,
                        const Bounds& bounds, const std::wstring& caption, DWORD exStyle = 0);
+  // The hidden label that names the next control made on `parent`; none
+  // for a null name.
+  static void MakeNameLabel(HWND parent, const wchar_t* name);
   // Sets the control's font and colour: `font`, or the form's font when null.
   void ApplyFont(const FontDesc* font);
   // A message to the control's own window. Return true with `result` set to
@@ -357,6 +363,7 @@ class TCustomListBox : public TControl {
     Bounds bounds;
     const FontDesc* font = nullptr;
     int itemHeight = 13;  // pixels of one entry
+    const wchar_t* name = nullptr;  // for screen readers, when no label precedes the list
   };
   virtual void Clear();
   virtual void Add(const std::wstring& text);
@@ -457,6 +464,7 @@ class TEdit : public TControl {
   struct Props {
     Bounds bounds;
     const FontDesc* font = nullptr;
+    const wchar_t* name = nullptr;  // for screen readers, when no label precedes the edit
   };
   void Create(HWND parent, const Props& props);
   std::wstring Text() const { return Caption(); }

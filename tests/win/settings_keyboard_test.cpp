@@ -38,14 +38,6 @@ bool IsLabel(HWND w) { return lstrcmpiW(ClassOf(w).c_str(), WC_STATICW) == 0; }
 // An edit's text is what the user typed, not its name.
 bool IsTextBox(HWND w) { return lstrcmpiW(ClassOf(w).c_str(), WC_EDITW) == 0; }
 
-// The controls the dialog's description gives no label: the alarm time list
-// (the owner-drawn check list) and the sound edits of the chime rows.
-bool UnlabelledInTheDescription(HWND w) {
-  const LONG style = GetWindowLongW(w, GWL_STYLE);
-  if (lstrcmpiW(ClassOf(w).c_str(), WC_LISTBOXW) == 0) return (style & LBS_OWNERDRAWFIXED) != 0;
-  return IsTextBox(w) && !(style & ES_MULTILINE);
-}
-
 // The window with the keyboard focus in the dialog's thread.
 HWND FocusOf(HWND dialog) {
   GUITHREADINFO info{};
@@ -140,9 +132,9 @@ TEST_F(SettingsKeyboardTest, TabMeetsEveryControlOfEachPageOnceInTheTablesOrder)
     }
 
     // Every control has a name for screen readers: its own text, or the
-    // label made just before it.
+    // label made just before it, shown or hidden (the alarm time list and
+    // the chime rows' sound edits have no label on the page).
     for (HWND control : controls) {
-      if (UnlabelledInTheDescription(control)) continue;
       HWND before = GetWindow(control, GW_HWNDPREV);
       const bool labelled = before && IsLabel(before) && !TextOf(before).empty();
       const bool hasText = !TextOf(control).empty() && !IsTextBox(control);
@@ -159,20 +151,27 @@ TEST_F(SettingsKeyboardTest, CtrlTabAndCtrlPageKeysChangeThePageFromAnywhere) {
   EXPECT_TRUE(WaitFor([&] { return IsChild(ShownPage(dialog_), FocusOf(dialog_)); }))
       << "focus on a " << ClassText(FocusOf(dialog_));
 
+  // Going back from the first page goes round to the last, whatever the
+  // number of pages.
+  const int last = static_cast<int>(SendMessageW(Tabs(), TCM_GETITEMCOUNT, 0, 0)) - 1;
+  ASSERT_GE(last, kPageCount - 1);
   const struct {
     const char* keys;
     int page;
   } steps[] = {{"ctrl+Tab", 1}, {"ctrl+Next", 2}, {"ctrl+shift+Tab", 1}, {"ctrl+Prior", 0},
-               {"ctrl+Prior", 4}, {"ctrl+Tab", 0}};
+               {"ctrl+Prior", last}, {"ctrl+Tab", 0}};
   for (const auto& step : steps) {
+    const bool fromStrip = FocusOf(dialog_) == Tabs();
     Press(step.keys);
     EXPECT_TRUE(WaitFor([&] { return ActivePage() == step.page; })) << step.keys;
-    // From inside a page the focus follows to the new page: never left on
-    // a hidden control.
+    // From inside a page the focus follows to the new page, or to the tab
+    // strip when that page has nothing to work; on the strip it stays.
+    // Never is it left on a hidden control.
     HWND focus = FocusOf(dialog_);
-    EXPECT_TRUE(IsChild(ShownPage(dialog_), focus))
-        << step.keys << " to " << step.page << ": focus on a "
-        << ClassText(focus);
+    HWND page = ShownPage(dialog_);
+    const bool onStrip = fromStrip || WorkedControls(page).empty();
+    EXPECT_TRUE(onStrip ? focus == Tabs() : IsChild(page, focus))
+        << step.keys << " to " << step.page << ": focus on a " << ClassText(focus);
     EXPECT_TRUE(IsWindowVisible(focus)) << step.keys;
   }
 
