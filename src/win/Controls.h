@@ -106,11 +106,13 @@ class TControl : public TObject {
 
  protected:
   // Makes the window (visible, child of `parent`, `bounds` at its form's
-  // DPI, with the keyboard styles of `role`) and binds it to this object.
+  // DPI, or `pixelSize` when given, with the keyboard styles of `role`) and
+  // binds it to this object.
   // Every control's window is subclassed: HandleOwnMessage sees its
   // messages first.
   void CreateWindowFor(HWND parent, const wchar_t* windowClass, KeyboardRole role, DWORD style,
-                       const Bounds& bounds, const std::wstring& caption, DWORD exStyle = 0);
+                       const Bounds& bounds, const std::wstring& caption, DWORD exStyle = 0,
+                       const SIZE* pixelSize = nullptr);
   // The hidden label that names the next control made on `parent`; none
   // for a null name.
   static void MakeNameLabel(HWND parent, const wchar_t* name);
@@ -135,6 +137,8 @@ class TControl : public TObject {
   void Unbind();
 
   HWND handle_ = nullptr;
+  // The form the control is on; null for a window of no form.
+  const TForm* form_ = nullptr;
   HFONT font_ = nullptr;
   COLORREF fontColor_ = clBlack;
   Bounds design_;
@@ -222,6 +226,8 @@ class TPageControl : public TControl {
   void ShowActivePage();
 
   std::vector<TTabSheet*> pages_;
+  // The area the pages were last placed over.
+  RECT placed_{};
 };
 
 // One page of a page control: a window over the tab's display area in the
