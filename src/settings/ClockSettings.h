@@ -65,4 +65,7 @@ struct ClockSettings {
   bool TrayMode = false;
   bool TextMessage = false;
   Color MessageColor = 0;
+  // Section [Desktop].
+  bool ClickThrough = false;
+  bool FullScreenHide = false;
 };

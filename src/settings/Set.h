@@ -47,6 +47,8 @@ class TSetForm : public TForm, private SetFormHost {
   void WavTestButton1Click(TObject* Sender);
   void WavTestButton2Click(TObject* Sender);
   void WavTestButton3Click(TObject* Sender);
+  // Start with Windows is the Run key's value, not a setting of the file.
+  void StartupCheckBoxClick(TObject* Sender);
 
   // Components, in the order the window declares them.
   TPageControl PageControl1;
@@ -91,6 +93,9 @@ class TSetForm : public TForm, private SetFormHost {
   TEdit WavEdit1, WavEdit2, WavEdit3;
   TSpeedButton WavTestButton1, WavTestButton2, WavTestButton3;
 
+  // Page "その他".
+  TCheckBox StartupCheckBox, ClickThroughCheckBox, FullScreenHideCheckBox;
+
   TColorDialog ColorDialog1;
   TFontDialog FontDialog1;
   TTimer Timer1{1000, false};
@@ -105,6 +110,8 @@ class TSetForm : public TForm, private SetFormHost {
  private:
   // Makes the controls of a page (in the order of the tabs) the first time.
   void MakePage(int index);
+  // Shows whether the Run key starts this clock, as it is now.
+  void ShowStartupValue();
   // Makes a control of a page table's row and binds its event.
   template <class R>
   void MakeControl(HWND page, const R& row);

@@ -33,6 +33,8 @@ enum class Control {
   _012CheckBox, _012MessageCBox, WavEdit1,
   _01CheckBox, _01MessageCBox, WavEdit2,
   _30CheckBox, _30MessageCBox, WavEdit3,
+  // Page "その他".
+  ClickThroughCheckBox, FullScreenHideCheckBox,
 };
 
 // What a control shows: a check box its state, a track bar its position, a

@@ -24,7 +24,7 @@ class SettingsDialogTest : public SettingsDialogFixture {
 
 }  // namespace
 
-TEST_F(SettingsDialogTest, OpensCentredWithItsFivePagesOnTheFirst) {
+TEST_F(SettingsDialogTest, OpensCentredWithItsSixPagesOnTheFirst) {
   StartClock(L"dialog-frame");
   RECT client{};
   GetClientRect(dialog_, &client);
@@ -38,7 +38,7 @@ TEST_F(SettingsDialogTest, OpensCentredWithItsFivePagesOnTheFirst) {
   HWND tabs = FindDescendant(dialog_, WC_TABCONTROLW);
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
-  ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 5);
+  ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 6);
   // Tab captions live in the dialog's process; the first page's controls
   // show, the second's are made when its tab is first shown.
   HWND byou = FindDescendant(dialog_, WC_BUTTONW, L"秒を表示");

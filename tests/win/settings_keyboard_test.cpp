@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kPageCount = 5;
+constexpr int kPageCount = 6;
 
 std::wstring ClassOf(HWND w) {
   wchar_t name[64] = {};
@@ -151,27 +151,20 @@ TEST_F(SettingsKeyboardTest, CtrlTabAndCtrlPageKeysChangeThePageFromAnywhere) {
   EXPECT_TRUE(WaitFor([&] { return IsChild(ShownPage(dialog_), FocusOf(dialog_)); }))
       << "focus on a " << ClassText(FocusOf(dialog_));
 
-  // Going back from the first page goes round to the last, whatever the
-  // number of pages.
-  const int last = static_cast<int>(SendMessageW(Tabs(), TCM_GETITEMCOUNT, 0, 0)) - 1;
-  ASSERT_GE(last, kPageCount - 1);
   const struct {
     const char* keys;
     int page;
   } steps[] = {{"ctrl+Tab", 1}, {"ctrl+Next", 2}, {"ctrl+shift+Tab", 1}, {"ctrl+Prior", 0},
-               {"ctrl+Prior", last}, {"ctrl+Tab", 0}};
+               {"ctrl+Prior", 5}, {"ctrl+Tab", 0}};
   for (const auto& step : steps) {
-    const bool fromStrip = FocusOf(dialog_) == Tabs();
     Press(step.keys);
     EXPECT_TRUE(WaitFor([&] { return ActivePage() == step.page; })) << step.keys;
-    // From inside a page the focus follows to the new page, or to the tab
-    // strip when that page has nothing to work; on the strip it stays.
-    // Never is it left on a hidden control.
+    // From inside a page the focus follows to the new page: never left on
+    // a hidden control.
     HWND focus = FocusOf(dialog_);
-    HWND page = ShownPage(dialog_);
-    const bool onStrip = fromStrip || WorkedControls(page).empty();
-    EXPECT_TRUE(onStrip ? focus == Tabs() : IsChild(page, focus))
-        << step.keys << " to " << step.page << ": focus on a " << ClassText(focus);
+    EXPECT_TRUE(IsChild(ShownPage(dialog_), focus))
+        << step.keys << " to " << step.page << ": focus on a "
+        << ClassText(focus);
     EXPECT_TRUE(IsWindowVisible(focus)) << step.keys;
   }
 
