@@ -337,12 +337,15 @@ void SetFormRules::DateTime1Change(double pickerTime) {
   settings_.AlarmEnable[selected] = enabled;
 }
 
-void SetFormRules::WavOpenButtonClick() {
+int SetFormRules::SelectedEntryOrTell(const wchar_t* message) {
   const int selected = host_.SelectedEntry();
-  if (selected < 0) {
-    host_.ShowMessage(kNoEntryToSet);
-    return;
-  }
+  if (selected < 0) host_.ShowMessage(message);
+  return selected;
+}
+
+void SetFormRules::WavOpenButtonClick() {
+  const int selected = SelectedEntryOrTell(kNoEntryToSet);
+  if (selected < 0) return;
   if (const std::optional<std::wstring> path = host_.ChooseWavFile(std::nullopt)) {
     host_.SetWavEntry(selected, *path);
     settings_.WaveFileName[selected] = codec_.ToAnsi(*path);
@@ -351,22 +354,16 @@ void SetFormRules::WavOpenButtonClick() {
 }
 
 void SetFormRules::WavDeleteButtonClick() {
-  const int selected = host_.SelectedEntry();
-  if (selected < 0) {
-    host_.ShowMessage(kNoEntryToSet);
-    return;
-  }
+  const int selected = SelectedEntryOrTell(kNoEntryToSet);
+  if (selected < 0) return;
   host_.SetWavEntry(selected, L"");
   settings_.WaveFileName[selected].clear();
   FitWavList();
 }
 
 void SetFormRules::TestButtonClick() {
-  const int selected = host_.SelectedEntry();
-  if (selected < 0) {
-    host_.ShowMessage(kNoEntryToTest);
-    return;
-  }
+  const int selected = SelectedEntryOrTell(kNoEntryToTest);
+  if (selected < 0) return;
   host_.PlayWave(settings_.WaveFileName[selected]);
   // The memo as it is now, typed or not, saved or not.
   if (settings_.TextMessage) host_.OpenTextWindow(JoinLines(MemoLines(host_.MemoText())));

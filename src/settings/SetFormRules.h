@@ -180,6 +180,9 @@ class SetFormRules {
   void FillAlarmPage();
   void EnableGoverned(const SettingKey& key, bool checked);
   void FitWavList();
+  // The selected alarm entry; with none, tells the user `message` and
+  // gives -1.
+  int SelectedEntryOrTell(const wchar_t* message);
   void SetPickerTimeOfDay(double timeOfDay);
 
   SetFormHost& host_;

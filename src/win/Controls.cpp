@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "base/DialogKeys.h"
 #include "win/Application.h"
 
 namespace {
 
-// The window property that binds a control's window to its object.
-constexpr wchar_t kControlProperty[] = L"Quorvel.Control";
 constexpr UINT_PTR kSubclassId = 1;
 constexpr wchar_t kPageClass[] = L"QuorvelPage";
 // A radio group's own window: it draws its frame and caption itself, so
@@ -32,6 +32,14 @@ constexpr KeyboardStyles kKeyboardStyles[] = {
     {WS_GROUP, WS_EX_CONTROLPARENT},
 };
 static_assert(std::size(kKeyboardStyles) == static_cast<size_t>(KeyboardRole::Container) + 1);
+
+// The control object of each window this layer made, kept in the process:
+// every notification a parent routes looks its sender up here, and a window
+// property would cost a trip to the window system each time.
+std::unordered_map<HWND, TControl*>& Bindings() {
+  static std::unordered_map<HWND, TControl*> bindings;
+  return bindings;
+}
 
 bool OwnedByThisThread(HWND window) {
   return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
@@ -87,10 +95,29 @@ void RegisterLayerClass(const wchar_t* name, WNDPROC proc) {
   RegisterClassW(&wc);
 }
 
-// A size given at kDesignDpi at the DPI of the form `window` is on or in.
-int ScaledFor(HWND window, int value) {
-  const TForm* form = TForm::FromHandle(window);
-  return form ? form->Scale(value) : value;
+// A size given at kDesignDpi at the DPI of `form`; as given without one.
+int ScaledBy(const TForm* form, int value) { return form ? form->Scale(value) : value; }
+
+// The font a control on `form` takes: `font`, or the form's when null.
+const FontDesc& FontFor(const TForm* form, const FontDesc* font) {
+  return font ? *font : form ? form->Font() : kWindowFont;
+}
+
+// The font object of `desc` at the DPI of `form`.
+HFONT ScaledFont(const TForm* form, FontDesc desc) {
+  desc.height = ScaledBy(form, desc.height);
+  return SharedFont(desc);
+}
+
+// Pixel size of a text in a font. A memory DC measures as the screen does;
+// a window's DC would first have the window system work out what of the
+// window can be seen.
+SIZE TextSizeIn(HFONT font, const std::wstring& text) {
+  const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
+  const DcSelection selection(dc.get(), font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+  return size;
 }
 
 // The colours of a control that shows its text straight on its parent's
@@ -109,35 +136,40 @@ TControl::~TControl() { Unbind(); }
 
 TControl* TControl::FromHandle(HWND window) {
   if (!OwnedByThisThread(window)) return nullptr;
-  return static_cast<TControl*>(GetPropW(window, kControlProperty));
+  const auto found = Bindings().find(window);
+  return found == Bindings().end() ? nullptr : found->second;
 }
 
 void TControl::CreateWindowFor(HWND parent, const wchar_t* windowClass, KeyboardRole role,
                                DWORD style, const Bounds& bounds, const std::wstring& caption,
-                               DWORD exStyle) {
+                               DWORD exStyle, const SIZE* pixelSize) {
   Unbind();
   design_ = bounds;
   hasFont_ = false;
+  // Found once: the form of a control never changes.
+  form_ = TForm::FromHandle(parent);
   const KeyboardStyles& keyboard = kKeyboardStyles[static_cast<size_t>(role)];
   HWND window = CreateWindowExW(exStyle | keyboard.exStyle, windowClass, caption.c_str(),
                                 WS_CHILD | WS_VISIBLE | keyboard.style | style,
-                                ScaledFor(parent, bounds.left), ScaledFor(parent, bounds.top),
-                                ScaledFor(parent, bounds.width), ScaledFor(parent, bounds.height),
+                                ScaledBy(form_, bounds.left), ScaledBy(form_, bounds.top),
+                                pixelSize ? pixelSize->cx : ScaledBy(form_, bounds.width),
+                                pixelSize ? pixelSize->cy : ScaledBy(form_, bounds.height),
                                 parent, nullptr, Application->Instance(), nullptr);
   if (!window) {
     throw std::runtime_error("Cannot create a control window (error " +
                              std::to_string(GetLastError()) + ")");
   }
   handle_ = window;
-  SetPropW(window, kControlProperty, this);
+  Bindings()[window] = this;
   SetWindowSubclass(window, &TControl::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void TControl::Unbind() {
   if (!handle_) return;
   RemoveWindowSubclass(handle_, &TControl::SubclassProc, kSubclassId);
-  RemovePropW(handle_, kControlProperty);
+  Bindings().erase(handle_);
   handle_ = nullptr;
+  form_ = nullptr;
 }
 
 LRESULT CALLBACK TControl::SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
@@ -155,19 +187,23 @@ LRESULT CALLBACK TControl::SubclassProc(HWND window, UINT msg, WPARAM wParam, LP
 
 bool TControl::HandleOwnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
+void TControl::MakeNameLabel(HWND parent, const wchar_t* name) {
+  if (!name) return;
+  // Never shown, so neither placed nor given a font; the parent destroys it.
+  CreateWindowExW(0, L"STATIC", name, WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, parent, nullptr,
+                  Application->Instance(), nullptr);
+}
+
 void TControl::ApplyFont(const FontDesc* font) {
-  const TForm* form = font ? nullptr : TForm::FromHandle(handle_);
-  const FontDesc& desc = font ? *font : form ? form->Font() : kWindowFont;
+  const FontDesc& desc = FontFor(form_, font);
   fontDesc_ = desc;
   hasFont_ = true;
-  FontDesc scaled = desc;
-  scaled.height = Scaled(desc.height);
-  font_ = SharedFont(scaled);
+  font_ = ScaledFont(form_, desc);
   fontColor_ = desc.color;
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
 
-int TControl::Scaled(int value) const { return ScaledFor(handle_, value); }
+int TControl::Scaled(int value) const { return ScaledBy(form_, value); }
 
 void TControl::Rescale() {
   SetWindowPos(handle_, nullptr, Scaled(design_.left), Scaled(design_.top), Scaled(design_.width),
@@ -189,8 +225,7 @@ void TControl::SetFontColor(COLORREF color) {
 HBRUSH TControl::ParentBackground() const {
   HWND parent = GetParent(handle_);
   if (auto* page = dynamic_cast<TTabSheet*>(FromHandle(parent))) return page->Background();
-  const TForm* form = TForm::FromHandle(parent);
-  if (form && form->Handle() == parent && form->Background()) return form->Background();
+  if (form_ && form_->Handle() == parent && form_->Background()) return form_->Background();
   return DialogBrush();
 }
 
@@ -227,13 +262,7 @@ HBRUSH TControl::HandleColor(HDC, HBRUSH) { return nullptr; }
 void TControl::RaiseClick() { RaiseEvent(OnClick, this); }
 void TControl::RaiseChange() { RaiseEvent(OnChange, this); }
 
-SIZE TControl::TextSize(const std::wstring& text) const {
-  const WindowDc dc(handle_);
-  const DcSelection font(dc.get(), font_);
-  SIZE size{};
-  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
-  return size;
-}
+SIZE TControl::TextSize(const std::wstring& text) const { return TextSizeIn(font_, text); }
 
 bool RouteControlMessage(UINT msg, WPARAM wParam, LPARAM lParam, HBRUSH background,
                          LRESULT& result) {
@@ -282,11 +311,17 @@ bool RouteControlMessage(UINT msg, WPARAM wParam, LPARAM lParam, HBRUSH backgrou
 
 void TLabel::Create(HWND parent, const Props& props) {
   DWORD align = props.align == TextAlign::Right ? SS_RIGHT : SS_LEFTNOWORDWRAP;
-  CreateWindowFor(parent, L"STATIC", KeyboardRole::Passive, SS_NOPREFIX | align, props.bounds,
-                  props.caption);
-  ApplyFont(props.font);
   autoSize_ = props.autoSize;
-  SetCaption(props.caption);
+  // An auto-sized label is made at its text's size: sizing a window again
+  // costs about as much as making it.
+  std::optional<SIZE> textSize;
+  if (autoSize_) {
+    const TForm* form = TForm::FromHandle(parent);
+    textSize = TextSizeIn(ScaledFont(form, FontFor(form, props.font)), props.caption);
+  }
+  CreateWindowFor(parent, L"STATIC", KeyboardRole::Passive, SS_NOPREFIX | align, props.bounds,
+                  props.caption, 0, textSize ? &*textSize : nullptr);
+  ApplyFont(props.font);
 }
 
 void TLabel::SetCaption(const std::wstring& text) {
@@ -388,6 +423,7 @@ void TPageControl::ShowActivePage() {
   // The shown page lies on top of its siblings, so its controls come first
   // in the tab order, then the tab strip and what follows it.
   const RECT area = DisplayArea();
+  placed_ = area;
   const int active = ActivePageIndex();
   HWND focus = GetFocus();
   for (int i = 0; i < PageCount(); ++i) {
@@ -444,8 +480,14 @@ void TTabSheet::Create(TPageControl& pageControl, const wchar_t* caption) {
   CreateWindowFor(GetParent(pageControl.Handle()), kPageClass, KeyboardRole::Container,
                   WS_CLIPCHILDREN,
                   {area.left, area.top, area.right - area.left, area.bottom - area.top}, caption);
-  ShowWindow(Handle(), SW_HIDE);
-  pageControl.ShowActivePage();
+  // Only the active page shows. All pages are placed again only when the
+  // area changed with this tab (the first page, a tab row that grew), so
+  // that adding pages costs no more than making them.
+  if (EqualRect(&area, &pageControl.placed_)) {
+    ShowWindow(Handle(), SW_HIDE);
+  } else {
+    pageControl.ShowActivePage();
+  }
 }
 
 HBRUSH TTabSheet::Background() const { return DialogBrush(); }
@@ -661,6 +703,7 @@ HBRUSH TRadioGroup::HandleColor(HDC dc, HBRUSH parentBackground) {
 // ---- TEdit
 
 void TEdit::Create(HWND parent, const Props& props) {
+  MakeNameLabel(parent, props.name);
   CreateWindowFor(parent, L"EDIT", KeyboardRole::Stop, ES_AUTOHSCROLL, props.bounds, L"",
                   WS_EX_CLIENTEDGE);
   ApplyFont(props.font);

@@ -30,7 +30,10 @@
 // Keyboard: every control begins a group of its own, so the arrows never
 // leave it for a neighbour; the controls the user works are tab stops;
 // labels and images are not, and a label made just before a control names
-// it for screen readers. Pages and radio groups are containers: Tab goes
+// it for screen readers. A list or an edit that no label precedes takes its
+// name from its Props: a hidden label made just before it, so that the page
+// shows nothing more (screen readers read hidden labels too). Pages and
+// radio groups are containers: Tab goes
 // into them. In a form with dialog keys (TForm) Tab therefore meets the
 // controls in the order they were made.
 //
@@ -103,11 +106,16 @@ class TControl : public TObject {
 
  protected:
   // Makes the window (visible, child of `parent`, `bounds` at its form's
-  // DPI, with the keyboard styles of `role`) and binds it to this object.
+  // DPI, or `pixelSize` when given, with the keyboard styles of `role`) and
+  // binds it to this object.
   // Every control's window is subclassed: HandleOwnMessage sees its
   // messages first.
   void CreateWindowFor(HWND parent, const wchar_t* windowClass, KeyboardRole role, DWORD style,
-                       const Bounds& bounds, const std::wstring& caption, DWORD exStyle = 0);
+                       const Bounds& bounds, const std::wstring& caption, DWORD exStyle = 0,
+                       const SIZE* pixelSize = nullptr);
+  // The hidden label that names the next control made on `parent`; none
+  // for a null name.
+  static void MakeNameLabel(HWND parent, const wchar_t* name);
   // Sets the control's font and colour: `font`, or the form's font when null.
   void ApplyFont(const FontDesc* font);
   // A message to the control's own window. Return true with `result` set to
@@ -129,6 +137,8 @@ class TControl : public TObject {
   void Unbind();
 
   HWND handle_ = nullptr;
+  // The form the control is on; null for a window of no form.
+  const TForm* form_ = nullptr;
   HFONT font_ = nullptr;
   COLORREF fontColor_ = clBlack;
   Bounds design_;
@@ -216,6 +226,8 @@ class TPageControl : public TControl {
   void ShowActivePage();
 
   std::vector<TTabSheet*> pages_;
+  // The area the pages were last placed over.
+  RECT placed_{};
 };
 
 // One page of a page control: a window over the tab's display area in the
@@ -357,6 +369,7 @@ class TCustomListBox : public TControl {
     Bounds bounds;
     const FontDesc* font = nullptr;
     int itemHeight = 13;  // pixels of one entry
+    const wchar_t* name = nullptr;  // for screen readers, when no label precedes the list
   };
   virtual void Clear();
   virtual void Add(const std::wstring& text);
@@ -457,6 +470,7 @@ class TEdit : public TControl {
   struct Props {
     Bounds bounds;
     const FontDesc* font = nullptr;
+    const wchar_t* name = nullptr;  // for screen readers, when no label precedes the edit
   };
   void Create(HWND parent, const Props& props);
   std::wstring Text() const { return Caption(); }

@@ -60,6 +60,19 @@ GetDpiForWindowFunction GetDpiForWindowEntry() {
   return entry;
 }
 
+// A window's rectangle on the screen, and its client rectangle.
+RECT OuterRect(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+RECT ClientRect(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  return r;
+}
+
 BOOL CALLBACK RescaleControl(HWND window, LPARAM) {
   if (TControl* control = TControl::FromHandle(window)) control->Rescale();
   return TRUE;
@@ -78,7 +91,10 @@ int ScaleToDpi(int value, int dpi) { return MulDiv(value, dpi, kDesignDpi); }
 
 FormParams DialogFrameParams(std::wstring caption, int clientWidth, int clientHeight) {
   FormParams p;
-  p.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  // Without WS_CLIPCHILDREN, as the system's own dialogs: each control
+  // paints over the frame's ground anyway, and under Wine clipping a frame
+  // full of controls doubles the cost of showing it.
+  p.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   p.exStyle = WS_EX_DLGMODALFRAME;
   p.caption = std::move(caption);
   p.clientWidth = clientWidth;
@@ -164,13 +180,15 @@ void TForm::Destroy() {
 void TForm::Show() {
   // A form whose window could not be made has nothing to show.
   if (!handle_) return;
-  if (!visible_) {
-    visible_ = true;
-    // The show event runs before the window appears, as forms expect.
-    FormShow(this);
-    ShowWindow(handle_, SW_SHOWNORMAL);
+  if (visible_) {
+    SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    return;
   }
-  SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  visible_ = true;
+  // The show event runs before the window appears, as forms expect. Shown
+  // and activated, the window comes up on top.
+  FormShow(this);
+  ShowWindow(handle_, SW_SHOWNORMAL);
 }
 
 void TForm::Hide() {
@@ -197,29 +215,10 @@ void TForm::Release() { PostMessageW(handle_, WM_FORM_RELEASE, 0, 0); }
 
 void TForm::Update() { UpdateWindow(handle_); }
 
-int TForm::Left() const {
-  RECT r;
-  GetWindowRect(handle_, &r);
-  return r.left;
-}
-
-int TForm::Top() const {
-  RECT r;
-  GetWindowRect(handle_, &r);
-  return r.top;
-}
-
-int TForm::ClientWidth() const {
-  RECT r;
-  GetClientRect(handle_, &r);
-  return r.right;
-}
-
-int TForm::ClientHeight() const {
-  RECT r;
-  GetClientRect(handle_, &r);
-  return r.bottom;
-}
+int TForm::Left() const { return OuterRect(handle_).left; }
+int TForm::Top() const { return OuterRect(handle_).top; }
+int TForm::ClientWidth() const { return ClientRect(handle_).right; }
+int TForm::ClientHeight() const { return ClientRect(handle_).bottom; }
 
 void TForm::SetWindowRect(int left, int top, int clientWidth, int clientHeight) {
   DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE));

@@ -7,6 +7,7 @@
 // ---- TCustomListBox
 
 void TCustomListBox::CreateList(HWND parent, const Props& props, DWORD style) {
+  MakeNameLabel(parent, props.name);
   CreateWindowFor(parent, L"LISTBOX", KeyboardRole::Stop,
                   WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | style,
                   props.bounds, L"", WS_EX_CLIENTEDGE);

@@ -36,19 +36,27 @@ constexpr LCTYPE kShortMonthNames[12] = {
     LOCALE_SABBREVMONTHNAME7,  LOCALE_SABBREVMONTHNAME8,  LOCALE_SABBREVMONTHNAME9,
     LOCALE_SABBREVMONTHNAME10, LOCALE_SABBREVMONTHNAME11, LOCALE_SABBREVMONTHNAME12};
 
+// The single texts of the locale and the fields they fill.
+const struct {
+  LCTYPE type;
+  std::wstring LocaleData::*field;
+} kTexts[] = {
+    {LOCALE_SDATE, &LocaleData::dateSeparator},
+    {LOCALE_STIME, &LocaleData::timeSeparator},
+    {LOCALE_SDECIMAL, &LocaleData::decimalSeparator},
+    {LOCALE_SSHORTDATE, &LocaleData::shortDateFormat},
+    {LOCALE_SLONGDATE, &LocaleData::longDateFormat},
+    {LOCALE_STIMEFORMAT, &LocaleData::longTimeFormat},
+    {LOCALE_SSHORTTIME, &LocaleData::shortTimeFormat},
+    {LOCALE_S1159, &LocaleData::amDesignator},
+    {LOCALE_S2359, &LocaleData::pmDesignator},
+};
+
 }  // namespace
 
 LocaleData ReadUserLocale() {
   LocaleData loc;
-  Read(LOCALE_SDATE, loc.dateSeparator);
-  Read(LOCALE_STIME, loc.timeSeparator);
-  Read(LOCALE_SDECIMAL, loc.decimalSeparator);
-  Read(LOCALE_SSHORTDATE, loc.shortDateFormat);
-  Read(LOCALE_SLONGDATE, loc.longDateFormat);
-  Read(LOCALE_STIMEFORMAT, loc.longTimeFormat);
-  Read(LOCALE_SSHORTTIME, loc.shortTimeFormat);
-  Read(LOCALE_S1159, loc.amDesignator);
-  Read(LOCALE_S2359, loc.pmDesignator);
+  for (const auto& text : kTexts) Read(text.type, loc.*text.field);
   ReadNames(kLongDayNames, loc.longDayNames);
   ReadNames(kShortDayNames, loc.shortDayNames);
   ReadNames(kLongMonthNames, loc.longMonthNames);

@@ -38,14 +38,6 @@ bool IsLabel(HWND w) { return lstrcmpiW(ClassOf(w).c_str(), WC_STATICW) == 0; }
 // An edit's text is what the user typed, not its name.
 bool IsTextBox(HWND w) { return lstrcmpiW(ClassOf(w).c_str(), WC_EDITW) == 0; }
 
-// The controls the dialog's description gives no label: the alarm time list
-// (the owner-drawn check list) and the sound edits of the chime rows.
-bool UnlabelledInTheDescription(HWND w) {
-  const LONG style = GetWindowLongW(w, GWL_STYLE);
-  if (lstrcmpiW(ClassOf(w).c_str(), WC_LISTBOXW) == 0) return (style & LBS_OWNERDRAWFIXED) != 0;
-  return IsTextBox(w) && !(style & ES_MULTILINE);
-}
-
 // The window with the keyboard focus in the dialog's thread.
 HWND FocusOf(HWND dialog) {
   GUITHREADINFO info{};
@@ -140,9 +132,9 @@ TEST_F(SettingsKeyboardTest, TabMeetsEveryControlOfEachPageOnceInTheTablesOrder)
     }
 
     // Every control has a name for screen readers: its own text, or the
-    // label made just before it.
+    // label made just before it, shown or hidden (the alarm time list and
+    // the chime rows' sound edits have no label on the page).
     for (HWND control : controls) {
-      if (UnlabelledInTheDescription(control)) continue;
       HWND before = GetWindow(control, GW_HWNDPREV);
       const bool labelled = before && IsLabel(before) && !TextOf(before).empty();
       const bool hasText = !TextOf(control).empty() && !IsTextBox(control);
