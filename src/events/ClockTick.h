@@ -61,9 +61,16 @@ class ClockTick {
   // not ring all at once when it closes, under settings it may have changed.
   void PassOver();
 
+  // The alarm of `slot` comes again when the clock reaches the snooze's
+  // minutes from now; a second snooze of it puts the first off. Snoozes
+  // live as long as this object, never in the settings.
+  void Snooze(int slot);
+
  private:
   void StrikeChime(int hour, int min);
-  void StrikeCrossed(int64_t now);
+  // False when the main window was asked to close meanwhile.
+  bool StrikeCrossed(int64_t now);
+  void RingSnoozed(int64_t now);
   void Redraw(double now, uint16_t sec);
 
   TickHost& host_;
@@ -77,4 +84,7 @@ class ClockTick {
   // Every moment up to this second (local, counted from 1899-12-30) has
   // been struck or passed over.
   int64_t struckUpTo_;
+  // The second each alarm's snooze is due; kNotSnoozed when none is.
+  static constexpr int64_t kNotSnoozed = INT64_MAX;
+  int64_t snoozeDue_[kAlarmSlots];
 };

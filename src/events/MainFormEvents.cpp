@@ -13,7 +13,7 @@
 bool MainFormEvents::MessageShowing() const { return form_.MessageShowing; }
 
 void MainFormEvents::OpenMessageWindow() {
-  MessageForm = new TMessageForm(form_.MessageShowing);
+  MessageForm = new TMessageForm(form_.MessageShowing, form_.Clock);
   MessageForm->Create();
   MessageForm->Show();
 }
@@ -34,10 +34,12 @@ void MainFormEvents::Confirm(const std::wstring& text, const std::wstring& capti
   form_.Notices.Post({text, caption, std::move(onOk)});
 }
 
-std::wstring MainFormEvents::OpenTextMessageWindow() {
+std::wstring MainFormEvents::OpenTextMessageWindow(int slot) {
   wchar_t exe[MAX_PATH];
   GetModuleFileNameW(nullptr, exe, MAX_PATH);
-  return ::OpenTextMessageWindow(exe);
+  std::function<void()> onSnooze;
+  if (form_.ClockSettings.Snooze > 0) onSnooze = [this, slot] { form_.Tick.Snooze(slot); };
+  return ::OpenTextMessageWindow(exe, std::move(onSnooze));
 }
 
 void MainFormEvents::ShowError(const std::wstring& text) {

@@ -65,4 +65,8 @@ struct ClockSettings {
   bool TrayMode = false;
   bool TextMessage = false;
   Color MessageColor = 0;
+  // A Windows time-zone key name; empty: the computer's own zone.
+  std::string TimeZone;
+  // Minutes until a snoozed alarm comes again; 0: no snooze.
+  int Snooze = 0;
 };

@@ -116,6 +116,9 @@ const SettingKey kKeys[] = {
     {"Alarm", "WaveFileName5", TextKey{Alarm(&S::WaveFileName, 4), ""}},
     {"Alarm", "TextMessage", BoolKey{Field(&S::TextMessage), false},
      Governs(C::MessageCheckBox, C::Memo)},
+    {kDesktopSection, "TimeZone", TextKey{Field(&S::TimeZone), ""}, Look(C::TimeZoneComboBox)},
+    {kDesktopSection, "Snooze", IntegerKey{Field(&S::Snooze), 0, 0, kMaxSnoozeMinutes},
+     {C::SnoozeEdit, 0, kMaxSnoozeMinutes, 1, false, {}}},
 };
 
 template <class T>

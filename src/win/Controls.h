@@ -330,8 +330,8 @@ class TSpeedButton : public TGlyphButton {
 // The two stock bitmap buttons: a push button with a glyph left of its
 // caption. Close: "閉じる(&C)" with a door, the form's cancel button (Esc
 // clicks it); Ok: "OK" with a check mark, the form's default button (Enter
-// clicks it).
-enum class BitBtnKind { Close, Ok };
+// clicks it); Snooze: "スヌーズ" with a bell, a plain button.
+enum class BitBtnKind { Close, Ok, Snooze };
 
 class TBitBtn : public TGlyphButton {
  public:
