@@ -3,6 +3,8 @@
 #include <shellapi.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/ClockTime.h"
 #include "base/LocaleData.h"
@@ -66,6 +68,9 @@ class TMainForm : public TForm {
   void ExitWindowClick(TObject* Sender);
 
   bool UpdateTrayIcon(DWORD message);
+  // Sets the clock to the zone of the TimeZone key when it changed: a key
+  // that names no zone Windows knows gives the computer's own, and stays.
+  void ApplyTimeZone();
   void ApplyMoveCursor();
 
   // Settings file (settings/MainFormSettings.cpp).
@@ -136,6 +141,8 @@ class TMainForm : public TForm {
   void ReportUnreadableSettings();
 
   IconHandle iconImage_;
+  // The TimeZone key the clock was last set by.
+  std::optional<std::string> appliedZone_;
   HCURSOR moveCursor_ = nullptr;
   UINT taskbarCreatedMessage_ = 0;
   // The settings file was there at start but could not be read: the save

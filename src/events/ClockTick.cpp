@@ -17,8 +17,10 @@ int64_t SecondCount(double dt) { return DayNumber(dt) * kSecondsPerDay + SecondO
 
 }  // namespace
 
-std::wstring HintText(double now, const LocaleData& locale) {
-  return FormatDateTime(kHintPattern, now, locale);
+std::wstring HintText(double now, const LocaleData& locale, const std::wstring& zoneName) {
+  std::wstring text = FormatDateTime(kHintPattern, now, locale);
+  if (!zoneName.empty()) text += L"\r\n" + zoneName;
+  return text;
 }
 
 ClockTick::ClockTick(TickHost& host, SessionControl& session, const ClockSource& clock,
@@ -45,7 +47,7 @@ void ClockTick::Timer1Timer() {
   DecodeTime(timeOfDay, hour, min, sec, msec);
   fields_ = TimeFields{timeOfDay, hour, min, sec, msec};
 
-  if (host_.HintShowing()) host_.SetHint(HintText(now, locale_));
+  if (host_.HintShowing()) host_.SetHint(HintText(now, locale_, clock_.ZoneName()));
   Redraw(now, sec);
   if (StrikeCrossed(SecondCount(now))) RingSnoozed(SecondCount(now));
 }

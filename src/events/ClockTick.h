@@ -33,8 +33,9 @@ class TickHost : public AlarmHost {
 
 inline constexpr wchar_t kHintPattern[] = L"dddddd aaaa hh:mm:ss";
 
-// The hint's text for the moment `now`.
-std::wstring HintText(double now, const LocaleData& locale);
+// The hint's text for the moment `now`, with the name of its zone after it
+// when the clock shows another zone than the computer's.
+std::wstring HintText(double now, const LocaleData& locale, const std::wstring& zoneName = {});
 
 // A jump of the clock by more than this, either way, strikes nothing that
 // it skipped: the user set the clock, or the machine woke from sleep, and

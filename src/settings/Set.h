@@ -91,6 +91,13 @@ class TSetForm : public TForm, private SetFormHost {
   TEdit WavEdit1, WavEdit2, WavEdit3;
   TSpeedButton WavTestButton1, WavTestButton2, WavTestButton3;
 
+  // Page "その他".
+  TLabel TimeZoneLabel;
+  TComboBox TimeZoneComboBox;
+  TLabel SnoozeLabel;
+  TUpDown SnoozeEdit;
+  TLabel SnoozeUnitLabel;
+
   TColorDialog ColorDialog1;
   TFontDialog FontDialog1;
   TTimer Timer1{1000, false};
