@@ -149,6 +149,14 @@ TEST_F(TickTest, RunsItsStepsInOrderWithTheFullDateInTheHint) {
                           L"wave alarm.wav", L"pause 1000", L"timer on"));
 }
 
+// A clock of another zone than the computer's names it under the time.
+TEST_F(TickTest, TheHintNamesTheClocksZone) {
+  clock.zoneName = L"(UTC+00:00) Dublin, Edinburgh, Lisbon, London";
+  TickAt(3, 0, 0);
+  EXPECT_EQ(host.Only(L"hint").at(0),
+            L"hint 2026年12月15日 火曜日 03:00:00\r\n(UTC+00:00) Dublin, Edinburgh, Lisbon, London");
+}
+
 // A hidden hint asks for its text as it shows; the tick neither formats nor
 // hands it the time.
 TEST_F(TickTest, LeavesAHiddenHintAlone) {
