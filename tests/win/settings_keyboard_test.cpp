@@ -163,7 +163,7 @@ TEST_F(SettingsKeyboardTest, CtrlTabAndCtrlPageKeysChangeThePageFromAnywhere) {
     const char* keys;
     int page;
   } steps[] = {{"ctrl+Tab", 1}, {"ctrl+Next", 2}, {"ctrl+shift+Tab", 1}, {"ctrl+Prior", 0},
-               {"ctrl+Prior", 4}, {"ctrl+Tab", 0}};
+               {"ctrl+Prior", 5}, {"ctrl+Tab", 0}};
   for (const auto& step : steps) {
     Press(step.keys);
     EXPECT_TRUE(WaitFor([&] { return ActivePage() == step.page; })) << step.keys;
