@@ -629,7 +629,7 @@ TEST_F(ControlsTest, UpDownClampsItsNumberAndRaisesChangeOnlyForTheUser) {
   Recorder changes;
   number.OnChange = changes.Record([&] { return number.Position(); });
 
-  for (const auto [set, shown] : {std::pair{5, 5}, {-3, 0}, {75, 60}, {60, 60}}) {
+  for (const auto& [set, shown] : {std::pair{5, 5}, {-3, 0}, {75, 60}, {60, 60}}) {
     number.SetPosition(set);
     EXPECT_EQ(number.Position(), shown) << "set " << set;
   }
