@@ -49,14 +49,14 @@ void ClockTick::Timer1Timer() {
 
   if (host_.HintShowing()) host_.SetHint(HintText(now, locale_, clock_.ZoneName()));
   Redraw(now, sec);
-  if (StrikeCrossed(SecondCount(now))) RingSnoozed(SecondCount(now));
+  if (StrikeCrossed(SecondCount(now))) RingSnoozed(SecondCount(clock_.UtcNow()));
 }
 
 void ClockTick::PassOver() { struckUpTo_ = SecondCount(clock_.Now()); }
 
 void ClockTick::Snooze(int slot) {
   if (slot < 0 || slot >= kAlarmSlots) return;
-  snoozeDue_[slot] = SecondCount(clock_.Now()) + int64_t{settings_.Snooze} * 60;
+  snoozeDue_[slot] = SecondCount(clock_.UtcNow()) + int64_t{settings_.Snooze} * 60;
 }
 
 // A snooze is due once the clock has reached its moment, so a late tick,

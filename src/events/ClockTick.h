@@ -62,9 +62,10 @@ class ClockTick {
   // not ring all at once when it closes, under settings it may have changed.
   void PassOver();
 
-  // The alarm of `slot` comes again when the clock reaches the snooze's
-  // minutes from now; a second snooze of it puts the first off. Snoozes
-  // live as long as this object, never in the settings.
+  // The alarm of `slot` comes again when the snooze's minutes from now
+  // have passed, counted in UTC so that a daylight-saving change in
+  // between moves nothing; a second snooze of it puts the first off.
+  // Snoozes live as long as this object, never in the settings.
   void Snooze(int slot);
 
  private:
@@ -85,7 +86,7 @@ class ClockTick {
   // Every moment up to this second (local, counted from 1899-12-30) has
   // been struck or passed over.
   int64_t struckUpTo_;
-  // The second each alarm's snooze is due; kNotSnoozed when none is.
+  // The UTC second each alarm's snooze is due; kNotSnoozed when none is.
   static constexpr int64_t kNotSnoozed = INT64_MAX;
   int64_t snoozeDue_[kAlarmSlots];
 };

@@ -31,6 +31,13 @@ void SystemClock::SetZone(std::optional<ZoneRules> rules, std::wstring name) {
   offset_.Invalidate();
 }
 
+double SystemClock::UtcNow() const {
+  SYSTEMTIME st;
+  GetSystemTime(&st);
+  return EncodeDate(st.wYear, st.wMonth, st.wDay) +
+         EncodeTime(st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
+}
+
 double SystemClock::Now() const {
   FILETIME utc;
   GetSystemTimeAsFileTime(&utc);

@@ -11,6 +11,7 @@
 class SystemClock : public ClockSource {
  public:
   double Now() const override;
+  double UtcNow() const override;
   uint64_t Changes() const override { return offset_.Changes(); }
   std::wstring ZoneName() const override { return zone_ ? zoneName_ : std::wstring(); }
   // The system time or time zone was changed (WM_TIMECHANGE): the next

@@ -290,6 +290,22 @@ TEST_F(SnoozeTest, ALateTickRingsItAndSnoozingAgainPutsItOff) {
   EXPECT_THAT(host.Only(L"wave"), ElementsAre(L"wave slot2.wav"));
 }
 
+// Summer time ends between the snooze and its moment: the local clock
+// goes back an hour, and the snooze still comes its minutes later.
+TEST_F(SnoozeTest, ADaylightSavingChangeMovesNoSnooze) {
+  constexpr double kHour = 1.0 / 24;
+  clock.utcOffset = kHour;
+  TickAt(12, 0, 0);
+  SnoozeAt(1, 12, 0, 3);
+  clock.utcOffset = 0;
+  host.calls.clear();
+  // 12:05:02 in summer time is 11:05:02 after the change.
+  TickAt(11, 5, 2);
+  EXPECT_THAT(host.Only(L"wave"), IsEmpty());
+  TickAt(11, 5, 3);
+  EXPECT_THAT(host.Only(L"wave"), ElementsAre(L"wave slot2.wav"));
+}
+
 TEST_F(SnoozeTest, SnoozesDueTogetherRingEarliestFirstAfterTheAlarmsOfTheirSecond) {
   TickAt(12, 0, 0);
   SnoozeAt(1, 12, 0, 30);

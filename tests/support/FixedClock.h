@@ -12,7 +12,9 @@ class FixedClock final : public ClockSource {
   double Now() const override { return now; }
   uint64_t Changes() const override { return changes; }
   std::wstring ZoneName() const override { return zoneName; }
+  double UtcNow() const override { return now - utcOffset; }
   double now;
   uint64_t changes = 0;
   std::wstring zoneName;
+  double utcOffset = 0.0;  // local minus UTC, in days
 };
