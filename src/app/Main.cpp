@@ -6,6 +6,7 @@
 #include "settings/Set.h"
 #include "win/AnsiText.h"
 #include "win/Application.h"
+#include "win/Desktop.h"
 #include "win/Locale.h"
 #include "win/Screens.h"
 #include "win/TimeZones.h"
@@ -25,8 +26,8 @@ TMainForm::TMainForm(SessionControl& session)
       Renderer(ClockSettings, Time, Clock, Locale, Layers),
       Session(session),
       Tick(Events, Session, Clock, ClockSettings, Locale, Time) {
-  for (TMenuItem* item : {&Tray, &TemaeCheck, &Kousin, &NonMove, &Custom, &N4, &LogOff, &Reboot,
-                          &ExitWindow, &N3, &Version, &Exit}) {
+  for (TMenuItem* item : {&Tray, &TemaeCheck, &ToukaCheck, &Kousin, &NonMove, &Custom, &N4,
+                          &LogOff, &Reboot, &ExitWindow, &N3, &Version, &Exit}) {
     PopupMenu1.Add(item);
   }
   Timer1.SetOnTimer([this](TObject* s) { Timer1Timer(s); });
@@ -54,6 +55,7 @@ void TMainForm::FormCreate(TObject*) {
   // windows, which show it; the form class has none.
   SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(iconImage_.get()));
   taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
+  comeForwardMessage_ = ComeForwardMessage();
 
   OpenForm = new TOpenForm();
   OpenForm->Create();
@@ -89,6 +91,7 @@ void TMainForm::FormShow(TObject* Sender) {
     RebuildClock(Sender);
   }
   ApplyZOrder();
+  ApplyDesktopStyle();
   FirstShow = false;
 }
 
@@ -177,6 +180,10 @@ LRESULT TMainForm::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam) SaveSettings();
       return 0;
     default:
+      if (msg == comeForwardMessage_ && msg != 0) {
+        ComeForward();
+        return 0;
+      }
       if (msg == taskbarCreatedMessage_ && msg != 0) {
         // The shell restarted and forgot the icon; a clock hidden to the
         // tray could never come back without it.
@@ -203,9 +210,7 @@ void TMainForm::HandleTrayMessage(LPARAM mouseMessage) {
   if (!IsWindowEnabled(Handle())) return;
   switch (mouseMessage) {
     case WM_LBUTTONUP:
-      SetForegroundWindow(Handle());
-      ClockSettings.TrayMode = false;
-      Show();
+      ComeForward();
       break;
     case WM_RBUTTONUP: {
       POINT pt;
@@ -276,6 +281,47 @@ void TMainForm::TrayClick(TObject*) {
 void TMainForm::TemaeCheckClick(TObject*) {
   ClockSettings.Temae = !ClockSettings.Temae;
   ApplyZOrder();
+}
+
+// The way back from click-through: the clock itself takes no click then,
+// but its tray icon always does.
+void TMainForm::ToukaCheckClick(TObject*) {
+  ClockSettings.ClickThrough = !ClockSettings.ClickThrough;
+  ApplyDesktopStyle();
+  // An open settings dialog shows the change too.
+  if (SetForm && SetForm->ClickThroughCheckBox.Handle()) {
+    SetForm->ClickThroughCheckBox.SetChecked(ClockSettings.ClickThrough);
+  }
+}
+
+void TMainForm::ApplyDesktopStyle() {
+  ToukaCheck.SetChecked(ClockSettings.ClickThrough);
+  const DesktopStyle wanted = DesktopStyleFor({.clickThrough = ClockSettings.ClickThrough});
+  if (wanted == desktopStyle_) return;
+  SetDesktopStyle(Handle(), desktopStyle_, wanted);
+  desktopStyle_ = wanted;
+}
+
+void TMainForm::FollowFullScreen() {
+  const bool hide = HidesForFullScreen(ClockSettings.FullScreenHide, ReadForegroundWindow());
+  if (hide == hiddenForFullScreen_) return;
+  hiddenForFullScreen_ = hide;
+  if (hide) {
+    ShowWindow(Handle(), SW_HIDE);
+  } else if (Visible()) {
+    // Back where it was, without taking the focus from the program in front.
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+    ApplyZOrder();
+  }
+}
+
+void TMainForm::ComeForward() {
+  hiddenForFullScreen_ = false;
+  ClockSettings.TrayMode = false;
+  Tray.SetChecked(false);
+  if (Visible()) ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+  Show();
+  SetForegroundWindow(Handle());
 }
 
 void TMainForm::KousinClick(TObject* Sender) { FormShow(Sender); }

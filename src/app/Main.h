@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/ClockTime.h"
+#include "base/DesktopRules.h"
 #include "base/LocaleData.h"
 #include "base/ScreenPlacement.h"
 #include "events/ClockTick.h"
@@ -45,6 +46,7 @@ class TMainForm : public TForm {
   // Menu commands.
   void TrayClick(TObject* Sender);
   void TemaeCheckClick(TObject* Sender);
+  void ToukaCheckClick(TObject* Sender);
   void KousinClick(TObject* Sender);
   void NonMoveClick(TObject* Sender);
   void VersionClick(TObject* Sender);
@@ -72,6 +74,12 @@ class TMainForm : public TForm {
   // that names no zone Windows knows gives the computer's own, and stays.
   void ApplyTimeZone();
   void ApplyMoveCursor();
+  // The one place that decides the window's extended style and how its
+  // picture reaches the screen, from the settings: run at every show (the
+  // settings dialog's changes show through it) and by the menu.
+  void ApplyDesktopStyle();
+  // True while the clock stands aside for a full-screen program.
+  bool HiddenForFullScreen() const { return hiddenForFullScreen_; }
 
   // Settings file (settings/MainFormSettings.cpp).
   void LoadSettings();
@@ -118,6 +126,7 @@ class TMainForm : public TForm {
   TMenuItem Kousin{L"時計更新", [this](TObject* s) { KousinClick(s); }};
   TMenuItem Tray{L"タスクトレイに入れる", [this](TObject* s) { TrayClick(s); }};
   TMenuItem TemaeCheck{L"常に手前に表示", [this](TObject* s) { TemaeCheckClick(s); }};
+  TMenuItem ToukaCheck{L"クリックを透過", [this](TObject* s) { ToukaCheckClick(s); }};
 
  protected:
   void CreateParams(FormParams& params) override;
@@ -131,6 +140,12 @@ class TMainForm : public TForm {
   LRESULT HandleNcHitTest();
   void HandleTrayMessage(LPARAM mouseMessage);
   void ApplyZOrder();
+  // Hides the clock while a full-screen program is in front, and shows it
+  // again once none is; run every tick.
+  void FollowFullScreen();
+  // Shows the clock and takes it out of the tray: the tray icon's click and
+  // a second start of the clock.
+  void ComeForward();
   void ShowNextNotice();
   // Brings a clock that no screen shows back onto the nearest one.
   void KeepOnScreen();
@@ -145,6 +160,9 @@ class TMainForm : public TForm {
   std::optional<std::string> appliedZone_;
   HCURSOR moveCursor_ = nullptr;
   UINT taskbarCreatedMessage_ = 0;
+  UINT comeForwardMessage_ = 0;
+  DesktopStyle desktopStyle_;
+  bool hiddenForFullScreen_ = false;
   // The settings file was there at start but could not be read: the save
   // must not put the defaults in its place. The system's error code.
   bool settingsFileUnreadable_ = false;

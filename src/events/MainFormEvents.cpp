@@ -13,6 +13,9 @@
 bool MainFormEvents::MessageShowing() const { return form_.MessageShowing; }
 
 void MainFormEvents::OpenMessageWindow() {
+  // A chime's flashing window would come up over the full-screen program
+  // that the clock stepped aside for; its sound is enough then.
+  if (form_.HiddenForFullScreen()) return;
   MessageForm = new TMessageForm(form_.MessageShowing, form_.Clock);
   MessageForm->Create();
   MessageForm->Show();
@@ -99,6 +102,7 @@ void TMainForm::Timer1Timer(TObject*) {
   // stop the clock with it. The notices that come meanwhile wait for the
   // end of the tick.
   ++tickDepth_;
+  FollowFullScreen();
   Tick.Timer1Timer();
   --tickDepth_;
   if (tickDepth_ > 0) return;

@@ -65,6 +65,9 @@ struct ClockSettings {
   bool TrayMode = false;
   bool TextMessage = false;
   Color MessageColor = 0;
+  // Section [Desktop].
+  bool ClickThrough = false;
+  bool FullScreenHide = false;
   // A Windows time-zone key name; empty: the computer's own zone.
   std::string TimeZone;
   // Minutes until a snoozed alarm comes again; 0: no snooze.

@@ -13,6 +13,7 @@
 #include "events/Textmessage.h"
 #include "win/Application.h"
 #include "win/Files.h"
+#include "win/StartupRegistry.h"
 #include "win/TimeZones.h"
 
 TSetForm* SetForm = nullptr;
@@ -262,6 +263,15 @@ std::vector<Choice> TimeZoneChoices() {
 // Page "その他": the desktop features beyond the clock's look, each off
 // until the user turns it on.
 const std::vector<ControlRow> kOtherPage = {
+    Row<TCheckBox>{&TSetForm::StartupCheckBox,
+                   {.bounds = {8, 8, 300, 17}, .caption = L"Windows の起動時に開始する"},
+                   &TSetForm::StartupCheckBoxClick},
+    Row<TCheckBox>{&TSetForm::ClickThroughCheckBox,
+                   {.bounds = {8, 30, 300, 17}, .caption = L"クリックを透過する"},
+                   Control::ClickThroughCheckBox},
+    Row<TCheckBox>{&TSetForm::FullScreenHideCheckBox,
+                   {.bounds = {8, 52, 300, 17}, .caption = L"全画面のアプリでは隠す"},
+                   Control::FullScreenHideCheckBox},
     Row<TLabel>{&TSetForm::TimeZoneLabel,
                 {.bounds = {8, 104, 0, 0}, .caption = L"タイムゾーン", .autoSize = true}},
     Row<TComboBox>{&TSetForm::TimeZoneComboBox,
@@ -329,7 +339,10 @@ void TSetForm::FormCreate(TObject*) {
 
   // A page makes its controls when it is first shown; the dialog opens on
   // the first.
-  PageControl1.OnChange = [this](TObject*) { MakePage(PageControl1.ActivePageIndex()); };
+  PageControl1.OnChange = [this](TObject*) {
+    MakePage(PageControl1.ActivePageIndex());
+    ShowStartupValue();
+  };
   MakePage(0);
 }
 
@@ -499,6 +512,21 @@ void TSetForm::WavButton3Click(TObject*) { Rules.WavButtonClick(ChimeRow::Zihou3
 void TSetForm::WavTestButton1Click(TObject*) { Rules.WavTestButtonClick(ChimeRow::Zihou012); }
 void TSetForm::WavTestButton2Click(TObject*) { Rules.WavTestButtonClick(ChimeRow::Zihou01); }
 void TSetForm::WavTestButton3Click(TObject*) { Rules.WavTestButtonClick(ChimeRow::Zihou30); }
+
+// The registry, read again whenever a page comes up: the installer,
+// "/startup" or another clock of the folder may have changed it meanwhile.
+// A value that names another path (the folder was moved) shows unticked,
+// and ticking writes this exe's path.
+void TSetForm::ShowStartupValue() {
+  if (StartupCheckBox.Handle()) StartupCheckBox.SetChecked(StartsWithWindows());
+}
+
+void TSetForm::StartupCheckBoxClick(TObject*) {
+  const bool wanted = StartupCheckBox.Checked();
+  if (wanted == StartsWithWindows()) return;
+  // A change that Windows refused shows as what the registry holds.
+  if (!SetStartWithWindows(wanted)) StartupCheckBox.SetChecked(StartsWithWindows());
+}
 
 void TSetForm::ClearAlarmLists() {
   CListBox.Clear();

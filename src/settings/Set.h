@@ -47,6 +47,8 @@ class TSetForm : public TForm, private SetFormHost {
   void WavTestButton1Click(TObject* Sender);
   void WavTestButton2Click(TObject* Sender);
   void WavTestButton3Click(TObject* Sender);
+  // Start with Windows is the Run key's value, not a setting of the file.
+  void StartupCheckBoxClick(TObject* Sender);
 
   // Components, in the order the window declares them.
   TPageControl PageControl1;
@@ -92,6 +94,7 @@ class TSetForm : public TForm, private SetFormHost {
   TSpeedButton WavTestButton1, WavTestButton2, WavTestButton3;
 
   // Page "その他".
+  TCheckBox StartupCheckBox, ClickThroughCheckBox, FullScreenHideCheckBox;
   TLabel TimeZoneLabel;
   TComboBox TimeZoneComboBox;
   TLabel SnoozeLabel;
@@ -112,6 +115,8 @@ class TSetForm : public TForm, private SetFormHost {
  private:
   // Makes the controls of a page (in the order of the tabs) the first time.
   void MakePage(int index);
+  // Shows whether the Run key starts this clock, as it is now.
+  void ShowStartupValue();
   // Makes a control of a page table's row and binds its event.
   template <class R>
   void MakeControl(HWND page, const R& row);

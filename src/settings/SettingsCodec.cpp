@@ -159,10 +159,12 @@ void WriteClockSettings(IniDocument& ini, const ClockSettings& settings,
   for (const SettingKey& key : SettingsDescription()) {
     // Keys of [Desktop] are written only when not at their default: a file
     // of default settings then has no such section, and reads the same in
-    // a clock that knows none of these keys.
+    // a clock that knows none of these keys. A key the file holds is kept
+    // up to date, or a feature turned off would come back on.
     const std::string value = ValueText(key, settings, placement, context);
     if (std::string_view(key.section) == kDesktopSection &&
-        value == ValueText(key, defaults, placement, context)) {
+        value == ValueText(key, defaults, placement, context) &&
+        !ini.Read(file.ToFile(key.section), file.ToFile(key.name))) {
       continue;
     }
     ini.Write(file.ToFile(key.section), file.ToFile(key.name), file.ToFile(value));

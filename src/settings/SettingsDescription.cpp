@@ -116,6 +116,11 @@ const SettingKey kKeys[] = {
     {"Alarm", "WaveFileName5", TextKey{Alarm(&S::WaveFileName, 4), ""}},
     {"Alarm", "TextMessage", BoolKey{Field(&S::TextMessage), false},
      Governs(C::MessageCheckBox, C::Memo)},
+    // The window's style follows click-through at the clock's every show.
+    {kDesktopSection, "ClickThrough", BoolKey{Field(&S::ClickThrough), false},
+     Look(C::ClickThroughCheckBox)},
+    {kDesktopSection, "FullScreenHide", BoolKey{Field(&S::FullScreenHide), false},
+     Plain(C::FullScreenHideCheckBox)},
     {kDesktopSection, "TimeZone", TextKey{Field(&S::TimeZone), ""}, Look(C::TimeZoneComboBox)},
     {kDesktopSection, "Snooze", IntegerKey{Field(&S::Snooze), 0, 0, kMaxSnoozeMinutes},
      {C::SnoozeEdit, 0, kMaxSnoozeMinutes, 1, false, {}}},

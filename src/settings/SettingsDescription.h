@@ -35,6 +35,7 @@ enum class Control {
   _01CheckBox, _01MessageCBox, WavEdit2,
   _30CheckBox, _30MessageCBox, WavEdit3,
   // Page "その他".
+  ClickThroughCheckBox, FullScreenHideCheckBox,
   TimeZoneComboBox, SnoozeEdit,
 };
 

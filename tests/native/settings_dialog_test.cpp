@@ -826,6 +826,8 @@ TEST_F(SetFormTest, PagesFillAndShowInOrder) {
                        "set WavEdit3 c.wav",
                        "set MessageCheckBox 1",
                        "enable Memo 1",
+                       "set ClickThroughCheckBox 0",
+                       "set FullScreenHideCheckBox 0",
                        "set TimeZoneComboBox ",
                        "set SnoozeEdit 0",
                        "enable _012MessageCBox 1",

@@ -404,6 +404,42 @@ TEST(SettingsFile, EverySettingSurvivesASaveAndALoad) {
   EXPECT_EQ(codec.Save(loaded, loadedPlacement), file);
 }
 
+// The desktop features: written only away from their default, or when the
+// file already holds the key, so that turning one off sticks.
+TEST(SettingsFile, DesktopKeysAreWrittenAwayFromTheirDefaultOrWhereTheFileHasThem) {
+  struct Case {
+    bool clickThrough;
+    bool fullScreenHide;
+    const char* file;
+    const char* desktopPart;  // the saved file's section [Desktop]; empty: none
+  };
+  const Case cases[] = {
+      {false, false, "", ""},
+      {true, false, "", "[Desktop]\r\nClickThrough=1\r\n"},
+      {true, true, "", "[Desktop]\r\nClickThrough=1\r\nFullScreenHide=1\r\n"},
+      {false, false, "[Desktop]\r\nClickThrough=1\r\n", "[Desktop]\r\nClickThrough=0\r\n"},
+      {false, true, "[Desktop]\r\nClickThrough=1\r\n",
+       "[Desktop]\r\nClickThrough=0\r\nFullScreenHide=1\r\n"},
+  };
+  Codec codec;
+  const WindowPlacement placement{0, 0, 200, 200};
+  for (const Case& c : cases) {
+    ClockSettings settings = codec.Load(c.file);
+    settings.ClickThrough = c.clickThrough;
+    settings.FullScreenHide = c.fullScreenHide;
+    const std::string saved = codec.Save(settings, placement, c.file);
+    const std::size_t at = saved.find("[Desktop]");
+    const std::string section =
+        at == std::string::npos ? std::string() : saved.substr(at, saved.find('[', at + 1) - at);
+    EXPECT_EQ(section, c.desktopPart)
+        << c.file << " " << c.clickThrough << c.fullScreenHide;
+  }
+  EXPECT_TRUE(codec.Load("[Desktop]\nClickThrough=1\nFullScreenHide=1\n").FullScreenHide);
+  const ClockSettings unreadable = codec.Load("[Desktop]\nClickThrough=on\nFullScreenHide=\n");
+  EXPECT_FALSE(unreadable.ClickThrough);
+  EXPECT_FALSE(unreadable.FullScreenHide);
+}
+
 // A file edited by hand: some keys changed, bad values, keys and sections
 // the program does not know, comments, blank lines and all three line ends.
 TEST(SettingsFile, HandEditedFileLoadsAndKeepsItsOwnParts) {

@@ -18,7 +18,7 @@
 namespace {
 
 // Menu entries in order, separators not counted.
-enum MenuEntry { kLogOff = 5, kReboot = 6, kExitWindow = 7 };
+enum MenuEntry { kLogOff = 6, kReboot = 7, kExitWindow = 8 };
 
 constexpr wchar_t kShutdownPrompt[] = L"Windowsをシャットダウンしますか？";
 constexpr wchar_t kRefusal[] = L"Windowsを終了できませんでした。";

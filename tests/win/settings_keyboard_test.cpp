@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kPageCount = 5;
+constexpr int kPageCount = 6;
 
 std::wstring ClassOf(HWND w) {
   wchar_t name[64] = {};

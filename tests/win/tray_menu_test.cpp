@@ -12,7 +12,7 @@
 namespace {
 
 // Menu entries in order, separators not counted.
-enum MenuEntry { kTray, kTemae, kKousin, kNonMove, kCustom, kLogOff, kReboot, kExitWindow,
+enum MenuEntry { kTray, kTemae, kTouka, kKousin, kNonMove, kCustom, kLogOff, kReboot, kExitWindow,
                  kVersion, kExit };
 
 class TrayMenuTest : public ::testing::Test {

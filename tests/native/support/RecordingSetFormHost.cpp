@@ -80,6 +80,8 @@ const ControlName kNames[] = {
     {Control::_30CheckBox, "_30CheckBox"},
     {Control::_30MessageCBox, "_30MessageCBox"},
     {Control::WavEdit3, "WavEdit3"},
+    {Control::ClickThroughCheckBox, "ClickThroughCheckBox"},
+    {Control::FullScreenHideCheckBox, "FullScreenHideCheckBox"},
     {Control::TimeZoneComboBox, "TimeZoneComboBox"},
     {Control::SnoozeEdit, "SnoozeEdit"},
 };

@@ -28,7 +28,7 @@ std::vector<char> ShapeOf(HWND w) {
 namespace {
 
 // Menu entries in order, separators not counted.
-constexpr int kCustomEntry = 4;
+constexpr int kCustomEntry = 5;
 
 struct Found {
   std::wstring className;
