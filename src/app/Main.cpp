@@ -4,10 +4,12 @@
 #include "app/Ver.h"
 #include "app/Version.h"
 #include "settings/Set.h"
+#include "win/AnsiText.h"
 #include "win/Application.h"
 #include "win/Desktop.h"
 #include "win/Locale.h"
 #include "win/Screens.h"
+#include "win/TimeZones.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -67,14 +69,18 @@ void TMainForm::FormCreate(TObject*) {
   UpdateTrayIcon(NIM_ADD);
   UpdateTrayIcon(NIM_MODIFY);
   LoadSettings();
+  // The tick began in the computer's zone: it begins again in the clock's.
+  ApplyTimeZone();
+  Tick.PassOver();
   KeepOnScreen();
   ApplyMoveCursor();
   FirstShow = true;
   Application->SetHintPause(100);
-  SetHintSource([this] { return HintText(Clock.Now(), Locale); });
+  SetHintSource([this] { return HintText(Clock.Now(), Locale, Clock.ZoneName()); });
 }
 
 void TMainForm::FormShow(TObject* Sender) {
+  ApplyTimeZone();
   if (FirstShow) {
     Sleep(kSplashWaitMs);
     OpenForm->Release();
@@ -102,6 +108,15 @@ void TMainForm::ApplySmoothEdges() {
   // The style before the picture: UpdateLayeredWindow needs the window
   // layered, and layered anew if it had a constant alpha.
   ApplyDesktopStyle();
+void TMainForm::ApplyTimeZone() {
+  if (appliedZone_ == ClockSettings.TimeZone) return;
+  appliedZone_ = ClockSettings.TimeZone;
+  if (std::optional<ZoneOfKey> found = FindSystemZone(AnsiToWide(ClockSettings.TimeZone))) {
+    Clock.SetZone(std::move(found->rules), std::move(found->zone.display));
+  } else {
+    Clock.SetZone(std::nullopt, {});
+  }
+  UpdateTrayIcon(NIM_MODIFY);
 }
 
 void TMainForm::KeepOnScreen() {
@@ -259,7 +274,11 @@ bool TMainForm::UpdateTrayIcon(DWORD message) {
   data.uCallbackMessage = WM_TRAYNOTIFY;
   if (message == NIM_MODIFY) {
     data.hIcon = iconImage_.get();
-    lstrcpynW(data.szTip, VersionText, 64);
+    // The tip names the zone when the clock shows another one.
+    std::wstring tip = VersionText;
+    const std::wstring zone = Clock.ZoneName();
+    if (!zone.empty()) tip += L"\n" + zone;
+    lstrcpynW(data.szTip, tip.c_str(), 64);
   }
   return Shell_NotifyIconW(message, &data) != FALSE;
 }

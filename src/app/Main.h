@@ -3,6 +3,8 @@
 #include <shellapi.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/ClockTime.h"
 #include "base/DesktopRules.h"
@@ -76,6 +78,9 @@ class TMainForm : public TForm {
   void ExitWindowClick(TObject* Sender);
 
   bool UpdateTrayIcon(DWORD message);
+  // Sets the clock to the zone of the TimeZone key when it changed: a key
+  // that names no zone Windows knows gives the computer's own, and stays.
+  void ApplyTimeZone();
   void ApplyMoveCursor();
   // The one place that decides the window's extended style and how its
   // picture reaches the screen, from the settings: run at every show (the
@@ -168,6 +173,8 @@ class TMainForm : public TForm {
   void ReportUnreadableSettings();
 
   IconHandle iconImage_;
+  // The TimeZone key the clock was last set by.
+  std::optional<std::string> appliedZone_;
   HCURSOR moveCursor_ = nullptr;
   UINT taskbarCreatedMessage_ = 0;
   UINT comeForwardMessage_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Where the program learns the time: the real local clock in the program,
 // a set moment in tests. Values are date-times (days since 1899-12-30,
@@ -11,6 +12,12 @@ class ClockSource {
   // How often the clock was set or its zone's offset changed so far: a
   // reading after a change may lie anywhere from the one before.
   virtual uint64_t Changes() const { return 0; }
+  // The same moment in UTC, which runs on through daylight-saving changes
+  // and zones; a clock that knows no zone gives Now().
+  virtual double UtcNow() const { return Now(); }
+  // The name of the zone whose time it gives, when that is not the
+  // computer's own; empty otherwise.
+  virtual std::wstring ZoneName() const { return {}; }
 };
 
 // The main window's time fields. They are shared scratch: the tick decodes

@@ -21,19 +21,20 @@ void EndSessionForAlarm(AlarmHost& host, SessionControl& session, const ClockSet
   });
 }
 
-// The steps after the timer stopped. False when a close request came.
-bool RunSteps(int slot, AlarmHost& host, SessionControl& session, const ClockSettings& settings) {
-  EndSessionForAlarm(host, session, settings);
-  if (settings.TextMessage) {
+// The steps after the timer stopped. False when a close request came. A
+// snoozed alarm was snoozed from its message, so it shows one again.
+bool RunSteps(int slot, AlarmHost& host, SessionControl* session, const ClockSettings& settings) {
+  if (session) EndSessionForAlarm(host, *session, settings);
+  if (settings.TextMessage || !session) {
     // A file that cannot be shown is told in a box of its own; the alarm
     // still rings.
-    const std::wstring error = host.OpenTextMessageWindow();
+    const std::wstring error = host.OpenTextMessageWindow(slot);
     if (!error.empty()) host.ShowError(error);
   }
   host.ProcessMessages();  // paint the windows opened so far
   if (host.Closing()) return false;
   host.PlayWave(settings.WaveFileName[slot]);
-  RunAlarmEffect(settings.AlarmAction, host);
+  if (session) RunAlarmEffect(settings.AlarmAction, host);
   host.Pause(kAlarmPauseMs);
   return !host.Closing();
 }
@@ -52,7 +53,14 @@ void RunAlarmEffect(int alarmAction, AlarmEffects& effects) {
 bool RunAlarmSequence(int slot, AlarmHost& host, SessionControl& session,
                       const ClockSettings& settings) {
   host.SetTimerEnabled(false);
-  const bool goOn = RunSteps(slot, host, session, settings);
+  const bool goOn = RunSteps(slot, host, &session, settings);
+  host.SetTimerEnabled(true);
+  return goOn;
+}
+
+bool RunSnoozedAlarm(int slot, AlarmHost& host, const ClockSettings& settings) {
+  host.SetTimerEnabled(false);
+  const bool goOn = RunSteps(slot, host, nullptr, settings);
   host.SetTimerEnabled(true);
   return goOn;
 }

@@ -29,10 +29,12 @@ class AlarmHost : public SessionHost, public AlarmEffects {
   // second one is asked.
   virtual void Confirm(const std::wstring& text, const std::wstring& caption,
                        std::function<void()> onOk) = 0;
-  // Creates a text message window, fills its memo from "Message.txt" and
-  // shows it. Returns an empty text when the window is shown, otherwise
-  // the reason why the file could not be shown (no window is left open).
-  virtual std::wstring OpenTextMessageWindow() = 0;
+  // Creates the text message window of the alarm `slot`, fills its memo
+  // from "Message.txt" and shows it; with a snooze set it offers
+  // "スヌーズ", which snoozes that alarm. Returns an empty text when the
+  // window is shown, otherwise the reason why the file could not be shown
+  // (no window is left open).
+  virtual std::wstring OpenTextMessageWindow(int slot) = 0;
   // Lets the application handle all pending messages.
   virtual void ProcessMessages() = 0;
   // sndPlaySoundA(path, SND_ASYNC); an empty path is passed on as it is.
@@ -53,3 +55,7 @@ void RunAlarmEffect(int alarmAction, AlarmEffects& effects);
 // tick then strikes nothing more.
 bool RunAlarmSequence(int slot, AlarmHost& host, SessionControl& session,
                       const ClockSettings& settings);
+
+// A snoozed alarm coming again: its message and its sound, without its
+// window effect or session ending, which the first ring did. False as above.
+bool RunSnoozedAlarm(int slot, AlarmHost& host, const ClockSettings& settings);

@@ -1,6 +1,8 @@
 #include "events/ClockTick.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "base/DateTime.h"
 #include "settings/ChimeRows.h"
@@ -15,8 +17,10 @@ int64_t SecondCount(double dt) { return DayNumber(dt) * kSecondsPerDay + SecondO
 
 }  // namespace
 
-std::wstring HintText(double now, const LocaleData& locale) {
-  return FormatDateTime(kHintPattern, now, locale);
+std::wstring HintText(double now, const LocaleData& locale, const std::wstring& zoneName) {
+  std::wstring text = FormatDateTime(kHintPattern, now, locale);
+  if (!zoneName.empty()) text += L"\r\n" + zoneName;
+  return text;
 }
 
 ClockTick::ClockTick(TickHost& host, SessionControl& session, const ClockSource& clock,
@@ -28,7 +32,9 @@ ClockTick::ClockTick(TickHost& host, SessionControl& session, const ClockSource&
       locale_(locale),
       fields_(fields),
       clockChanges_(clock.Changes()),
-      struckUpTo_(SecondCount(clock.Now())) {}
+      struckUpTo_(SecondCount(clock.Now())) {
+  std::fill(std::begin(snoozeDue_), std::end(snoozeDue_), kNotSnoozed);
+}
 
 void ClockTick::Timer1Timer() {
   if (host_.Closing()) return;
@@ -41,21 +47,38 @@ void ClockTick::Timer1Timer() {
   DecodeTime(timeOfDay, hour, min, sec, msec);
   fields_ = TimeFields{timeOfDay, hour, min, sec, msec};
 
-  if (host_.HintShowing()) host_.SetHint(HintText(now, locale_));
+  if (host_.HintShowing()) host_.SetHint(HintText(now, locale_, clock_.ZoneName()));
   Redraw(now, sec);
-  StrikeCrossed(SecondCount(now));
+  if (StrikeCrossed(SecondCount(now))) RingSnoozed(SecondCount(clock_.UtcNow()));
 }
 
 void ClockTick::PassOver() { struckUpTo_ = SecondCount(clock_.Now()); }
 
-void ClockTick::StrikeCrossed(int64_t now) {
+void ClockTick::Snooze(int slot) {
+  if (slot < 0 || slot >= kAlarmSlots) return;
+  snoozeDue_[slot] = SecondCount(clock_.UtcNow()) + int64_t{settings_.Snooze} * 60;
+}
+
+// A snooze is due once the clock has reached its moment, so a late tick,
+// or one after a jump, still rings it; the earliest rings first.
+void ClockTick::RingSnoozed(int64_t now) {
+  for (;;) {
+    const int64_t* first = std::min_element(std::begin(snoozeDue_), std::end(snoozeDue_));
+    if (*first > now) return;
+    const int slot = static_cast<int>(first - std::begin(snoozeDue_));
+    snoozeDue_[slot] = kNotSnoozed;
+    if (!RunSnoozedAlarm(slot, host_, settings_)) return;
+  }
+}
+
+bool ClockTick::StrikeCrossed(int64_t now) {
   const int64_t from = struckUpTo_;
   if (std::llabs(now - from) > kMaxCatchUpSeconds) {
     struckUpTo_ = now;
-    return;
+    return true;
   }
   // A clock set back by a little strikes nothing twice.
-  if (now <= from) return;
+  if (now <= from) return true;
   // Marked first: a tick that runs while a sequence handles messages
   // strikes none of these again.
   struckUpTo_ = now;
@@ -66,9 +89,10 @@ void ClockTick::StrikeCrossed(int64_t now) {
     }
     for (int slot = 0; slot < kAlarmSlots; ++slot) {
       if (!settings_.AlarmEnable[slot] || SecondOfDay(settings_.AlarmTime[slot]) != ofDay) continue;
-      if (!RunAlarmSequence(slot, host_, session_, settings_)) return;
+      if (!RunAlarmSequence(slot, host_, session_, settings_)) return false;
     }
   }
+  return true;
 }
 
 void ClockTick::StrikeChime(int hour, int min) {

@@ -33,8 +33,9 @@ class TickHost : public AlarmHost {
 
 inline constexpr wchar_t kHintPattern[] = L"dddddd aaaa hh:mm:ss";
 
-// The hint's text for the moment `now`.
-std::wstring HintText(double now, const LocaleData& locale);
+// The hint's text for the moment `now`, with the name of its zone after it
+// when the clock shows another zone than the computer's.
+std::wstring HintText(double now, const LocaleData& locale, const std::wstring& zoneName = {});
 
 // A jump of the clock by more than this, either way, strikes nothing that
 // it skipped: the user set the clock, or the machine woke from sleep, and
@@ -61,9 +62,17 @@ class ClockTick {
   // not ring all at once when it closes, under settings it may have changed.
   void PassOver();
 
+  // The alarm of `slot` comes again when the snooze's minutes from now
+  // have passed, counted in UTC so that a daylight-saving change in
+  // between moves nothing; a second snooze of it puts the first off.
+  // Snoozes live as long as this object, never in the settings.
+  void Snooze(int slot);
+
  private:
   void StrikeChime(int hour, int min);
-  void StrikeCrossed(int64_t now);
+  // False when the main window was asked to close meanwhile.
+  bool StrikeCrossed(int64_t now);
+  void RingSnoozed(int64_t now);
   void Redraw(double now, uint16_t sec);
 
   TickHost& host_;
@@ -77,4 +86,7 @@ class ClockTick {
   // Every moment up to this second (local, counted from 1899-12-30) has
   // been struck or passed over.
   int64_t struckUpTo_;
+  // The UTC second each alarm's snooze is due; kNotSnoozed when none is.
+  static constexpr int64_t kNotSnoozed = INT64_MAX;
+  int64_t snoozeDue_[kAlarmSlots];
 };

@@ -16,7 +16,7 @@ void MainFormEvents::OpenMessageWindow() {
   // A chime's flashing window would come up over the full-screen program
   // that the clock stepped aside for; its sound is enough then.
   if (form_.HiddenForFullScreen()) return;
-  MessageForm = new TMessageForm(form_.MessageShowing);
+  MessageForm = new TMessageForm(form_.MessageShowing, form_.Clock);
   MessageForm->Create();
   MessageForm->Show();
 }
@@ -37,10 +37,12 @@ void MainFormEvents::Confirm(const std::wstring& text, const std::wstring& capti
   form_.Notices.Post({text, caption, std::move(onOk)});
 }
 
-std::wstring MainFormEvents::OpenTextMessageWindow() {
+std::wstring MainFormEvents::OpenTextMessageWindow(int slot) {
   wchar_t exe[MAX_PATH];
   GetModuleFileNameW(nullptr, exe, MAX_PATH);
-  return ::OpenTextMessageWindow(exe);
+  std::function<void()> onSnooze;
+  if (form_.ClockSettings.Snooze > 0) onSnooze = [this, slot] { form_.Tick.Snooze(slot); };
+  return ::OpenTextMessageWindow(exe, std::move(onSnooze));
 }
 
 void MainFormEvents::ShowError(const std::wstring& text) {

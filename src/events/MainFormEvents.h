@@ -25,7 +25,7 @@ class MainFormEvents final : public TickHost, public EffectWindow {
   bool Closing() const override;
   void Confirm(const std::wstring& text, const std::wstring& caption,
                std::function<void()> onOk) override;
-  std::wstring OpenTextMessageWindow() override;
+  std::wstring OpenTextMessageWindow(int slot) override;
   void ProcessMessages() override;
   void PlayWave(const std::string& ansiPath) override;
   void Pause(unsigned milliseconds) override;

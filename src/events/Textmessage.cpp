@@ -11,6 +11,7 @@ const FontDesc kMemoFont{.name = L"ＭＳ ゴシック", .height = -16};
 
 const TMemo::Props kMemo{.bounds = {0, 0, 344, 69}, .font = &kMemoFont};
 const TBitBtn::Props kBitBtn1{.bounds = {266, 75, 75, 25}, .kind = BitBtnKind::Ok};
+const TBitBtn::Props kSnoozeButton{.bounds = {186, 75, 75, 25}, .kind = BitBtnKind::Snooze};
 
 }  // namespace
 
@@ -29,16 +30,26 @@ HWND TTextMessageForm::FirstFocus() const {
 void TTextMessageForm::FormCreate(TObject*) {
   SetDialogKeys(true);
   Memo.Create(Handle(), kMemo);
+  if (onSnooze_) {
+    SnoozeButton.Create(Handle(), kSnoozeButton);
+    SnoozeButton.OnClick = [this](TObject* Sender) { SnoozeButtonClick(Sender); };
+  }
   BitBtn1.Create(Handle(), kBitBtn1);
   BitBtn1.OnClick = [this](TObject* Sender) { BitBtn1Click(Sender); };
 }
 
 void TTextMessageForm::BitBtn1Click(TObject*) { Close(); }
 
+void TTextMessageForm::SnoozeButtonClick(TObject*) {
+  onSnooze_();
+  Close();
+}
+
 void TTextMessageForm::FormClose(TObject*, CloseAction& Action) { Action = CloseAction::Free; }
 
-TTextMessageForm* ShowTextMessageWindow(const std::wstring& text) {
-  auto* form = new TTextMessageForm();
+TTextMessageForm* ShowTextMessageWindow(const std::wstring& text,
+                                        std::function<void()> onSnooze) {
+  auto* form = new TTextMessageForm(std::move(onSnooze));
   TextMessageForm = form;
   if (!form->Create()) {
     delete form;
@@ -49,9 +60,10 @@ TTextMessageForm* ShowTextMessageWindow(const std::wstring& text) {
   return form;
 }
 
-std::wstring OpenTextMessageWindow(const std::wstring& exePath) {
+std::wstring OpenTextMessageWindow(const std::wstring& exePath,
+                                   std::function<void()> onSnooze) {
   const MessageFileText file = ReadMessageFile(MessageFilePath(exePath));
   if (!file.error.empty()) return file.error;
-  ShowTextMessageWindow(AnsiToWide(MemoText(file.lines)));
+  ShowTextMessageWindow(AnsiToWide(MemoText(file.lines)), std::move(onSnooze));
   return {};
 }

@@ -71,4 +71,8 @@ struct ClockSettings {
   // [Desktop]: the clock drawn with anti-aliased edges in a layered window
   // instead of being cut by a window region.
   bool SmoothEdges = false;
+  // A Windows time-zone key name; empty: the computer's own zone.
+  std::string TimeZone;
+  // Minutes until a snoozed alarm comes again; 0: no snooze.
+  int Snooze = 0;
 };

@@ -14,6 +14,7 @@
 #include "win/Application.h"
 #include "win/Files.h"
 #include "win/StartupRegistry.h"
+#include "win/TimeZones.h"
 
 TSetForm* SetForm = nullptr;
 
@@ -46,11 +47,13 @@ struct Row {
 };
 using ControlRow =
     std::variant<Row<TLabel>, Row<TSpeedButton>, Row<TTrackBar>, Row<TCheckBox>, Row<TCheckListBox>,
-                 Row<TListBox>, Row<TMemo>, Row<TRadioGroup>, Row<TEdit>, Row<TDateTimePicker>>;
+                 Row<TListBox>, Row<TMemo>, Row<TRadioGroup>, Row<TEdit>, Row<TDateTimePicker>,
+                 Row<TComboBox>, Row<TUpDown>>;
 
 template <class C>
 constexpr bool kRaisesChange = std::is_same_v<C, TTrackBar> || std::is_same_v<C, TEdit> ||
-                               std::is_same_v<C, TDateTimePicker>;
+                               std::is_same_v<C, TDateTimePicker> ||
+                               std::is_same_v<C, TComboBox> || std::is_same_v<C, TUpDown>;
 
 const FontDesc kTimeLabelFont{.height = -16, .color = clBlue};
 const FontDesc kPickerFont{.height = -15};
@@ -258,6 +261,14 @@ const std::vector<ControlRow> kChimePage = {
                       &TSetForm::WavTestButton3Click},
 };
 
+// The zones of the list "タイムゾーン": the computer's own first, then
+// every zone Windows knows, by display name, standing for its key name.
+std::vector<Choice> TimeZoneChoices() {
+  std::vector<Choice> choices{{L"(このコンピューター)", L""}};
+  for (const SystemZone& zone : SystemZones()) choices.push_back({zone.display, zone.key});
+  return choices;
+}
+
 // Page "その他": the desktop features beyond the clock's look, each off
 // until the user turns it on.
 const std::vector<ControlRow> kOtherPage = {
@@ -273,6 +284,16 @@ const std::vector<ControlRow> kOtherPage = {
     Row<TCheckBox>{&TSetForm::SmoothEdgesCheckBox,
                    {.bounds = {8, 74, 300, 17}, .caption = L"滑らかな輪郭"},
                    Control::SmoothEdgesCheckBox},
+    Row<TLabel>{&TSetForm::TimeZoneLabel,
+                {.bounds = {8, 104, 0, 0}, .caption = L"タイムゾーン", .autoSize = true}},
+    Row<TComboBox>{&TSetForm::TimeZoneComboBox,
+                   {.bounds = {80, 100, 285, 300}, .choices = &TimeZoneChoices},
+                   Control::TimeZoneComboBox},
+    Row<TLabel>{&TSetForm::SnoozeLabel,
+                {.bounds = {8, 134, 0, 0}, .caption = L"スヌーズ", .autoSize = true}},
+    Row<TUpDown>{&TSetForm::SnoozeEdit, {.bounds = {80, 130, 50, 20}}, Control::SnoozeEdit},
+    Row<TLabel>{&TSetForm::SnoozeUnitLabel,
+                {.bounds = {134, 134, 0, 0}, .caption = L"分", .autoSize = true}},
 };
 
 // The pages in the order of their tabs, each with its table.
@@ -343,8 +364,9 @@ void TSetForm::MakeControl(HWND page, const R& row) {
   using C = std::decay_t<decltype(control)>;
   typename C::Props props = row.props;
   const SettingKey* key = KeyEditedBy(row.event.control);
-  // A bar of a setting takes its range from the setting's description.
-  if constexpr (std::is_same_v<C, TTrackBar>) {
+  // A bar or a number of a setting takes its range from the setting's
+  // description.
+  if constexpr (std::is_same_v<C, TTrackBar> || std::is_same_v<C, TUpDown>) {
     if (key) {
       props.min = key->edit.min;
       props.max = key->edit.max;
@@ -433,6 +455,10 @@ ControlValue TSetForm::Value(Control control) const {
       value = c.Text();
     } else if constexpr (std::is_same_v<C, TSpeedButton>) {
       value = c.FontColor();
+    } else if constexpr (std::is_same_v<C, TComboBox>) {
+      value = c.Value();
+    } else if constexpr (std::is_same_v<C, TUpDown>) {
+      value = c.Position();
     }
   });
   return value;
@@ -451,6 +477,10 @@ void TSetForm::SetValue(Control control, const ControlValue& value) {
       c.SetText(std::get<std::wstring>(value));
     } else if constexpr (std::is_same_v<C, TSpeedButton>) {
       c.SetFontColor(std::get<Color>(value));
+    } else if constexpr (std::is_same_v<C, TComboBox>) {
+      c.SetValue(std::get<std::wstring>(value));
+    } else if constexpr (std::is_same_v<C, TUpDown>) {
+      c.SetPosition(std::get<int>(value));
     }
   });
 }

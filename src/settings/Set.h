@@ -95,6 +95,11 @@ class TSetForm : public TForm, private SetFormHost {
 
   // Page "その他".
   TCheckBox StartupCheckBox, ClickThroughCheckBox, FullScreenHideCheckBox, SmoothEdgesCheckBox;
+  TLabel TimeZoneLabel;
+  TComboBox TimeZoneComboBox;
+  TLabel SnoozeLabel;
+  TUpDown SnoozeEdit;
+  TLabel SnoozeUnitLabel;
 
   TColorDialog ColorDialog1;
   TFontDialog FontDialog1;

@@ -55,7 +55,10 @@ class KeyReader {
     std::visit(
         Overloaded{
             [&](const PlacementKey& k) { placement_.*k.member = Integer(text, placement_.*k.member); },
-            [&](const IntegerKey& k) { k.field.In(settings_) = Integer(text, k.byDefault); },
+            [&](const IntegerKey& k) {
+              const int value = Integer(text, k.byDefault);
+              k.field.In(settings_) = value >= k.min && value <= k.max ? value : k.byDefault;
+            },
             [&](const ColorKey& k) {
               k.field.In(settings_) = static_cast<Color>(Integer(text, static_cast<int>(k.byDefault)));
             },

@@ -123,6 +123,9 @@ const SettingKey kKeys[] = {
      Plain(C::FullScreenHideCheckBox)},
     {kDesktopSection, "SmoothEdges", BoolKey{Field(&S::SmoothEdges), false},
      Look(C::SmoothEdgesCheckBox)},
+    {kDesktopSection, "TimeZone", TextKey{Field(&S::TimeZone), ""}, Look(C::TimeZoneComboBox)},
+    {kDesktopSection, "Snooze", IntegerKey{Field(&S::Snooze), 0, 0, kMaxSnoozeMinutes},
+     {C::SnoozeEdit, 0, kMaxSnoozeMinutes, 1, false, {}}},
 };
 
 template <class T>

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <span>
 #include <string>
 #include <variant>
@@ -35,11 +36,13 @@ enum class Control {
   _30CheckBox, _30MessageCBox, WavEdit3,
   // Page "その他".
   ClickThroughCheckBox, FullScreenHideCheckBox, SmoothEdgesCheckBox,
+  TimeZoneComboBox, SnoozeEdit,
 };
 
 // What a control shows: a check box its state, a track bar its position, a
 // radio group its selected item (-1 none), a colour button its caption's
-// colour, an edit its text.
+// colour, an edit its text, a drop-down list the value of its chosen entry,
+// an up-down's edit its number.
 using ControlValue = std::variant<bool, int, Color, std::wstring>;
 
 // How the dialog edits a setting. A fraction of the clock's size shows on a
@@ -77,9 +80,12 @@ struct FieldRef {
 struct PlacementKey {  // default: the window's current value
   int WindowPlacement::*member;
 };
+// A value outside min..max is unreadable and takes the default.
 struct IntegerKey {
   FieldRef<int> field;
   int byDefault;
+  int min = INT_MIN;
+  int max = INT_MAX;
 };
 struct ColorKey {
   FieldRef<Color> field;
@@ -116,6 +122,9 @@ struct SettingKey {
 // The section of the keys of features beyond the first release: each is
 // off by default and written only when not at its default.
 inline constexpr const char* kDesktopSection = "Desktop";
+
+// The longest snooze, in minutes.
+inline constexpr int kMaxSnoozeMinutes = 60;
 
 // Every key in the order of the file: saving writes them in this order, so
 // a new file gets its sections and keys in this order too.

@@ -22,6 +22,7 @@ struct BitBtnLook {
 constexpr BitBtnLook kBitBtnLooks[] = {
     {L"閉じる(&C)", L"GLYPH_CLOSE"},
     {L"OK", L"GLYPH_OK"},
+    {L"スヌーズ", L"GLYPH_ALARM"},
 };
 
 SIZE BitmapSize(HBITMAP bitmap) {

@@ -342,8 +342,8 @@ class TSpeedButton : public TGlyphButton {
 // The two stock bitmap buttons: a push button with a glyph left of its
 // caption. Close: "閉じる(&C)" with a door, the form's cancel button (Esc
 // clicks it); Ok: "OK" with a check mark, the form's default button (Enter
-// clicks it).
-enum class BitBtnKind { Close, Ok };
+// clicks it); Snooze: "スヌーズ" with a bell, a plain button.
+enum class BitBtnKind { Close, Ok, Snooze };
 
 class TBitBtn : public TGlyphButton {
  public:
@@ -476,6 +476,66 @@ class TEdit : public TControl {
   std::wstring Text() const { return Caption(); }
   void SetText(const std::wstring& text);
   bool HandleCommand(WORD code) override;
+};
+
+// An entry of a drop-down list: what it shows, and the value it stands for.
+struct Choice {
+  std::wstring text;
+  std::wstring value;
+};
+
+// A drop-down list to choose one entry from (not to type in). Choosing by
+// the user (mouse or keyboard) raises OnChange; choosing from the program
+// raises nothing. `bounds.height` is the height of the list dropped down.
+class TComboBox : public TControl {
+ public:
+  struct Props {
+    Bounds bounds;
+    const FontDesc* font = nullptr;
+    // The entries, in order, asked for once as the list is made.
+    std::vector<Choice> (*choices)() = nullptr;
+  };
+  void Create(HWND parent, const Props& props);
+  // The value of the chosen entry; empty when none is chosen.
+  std::wstring Value() const;
+  // Chooses the first entry of that value; the first entry when none has it.
+  void SetValue(const std::wstring& value);
+  int Count() const { return static_cast<int>(values_.size()); }
+  bool HandleCommand(WORD code) override;
+
+ private:
+  std::vector<std::wstring> values_;
+};
+
+// A whole number in an edit box with an up-down control at its right end:
+// its arrows, the arrow keys and typing change it within min..max. Each
+// change by the user raises OnChange; SetPosition raises nothing. The edit
+// is the control's window (the tab stop that the label before it names);
+// the arrows are a window beside it.
+class TUpDown : public TControl {
+ public:
+  struct Props {
+    Bounds bounds;  // of the edit and the arrows together
+    const FontDesc* font = nullptr;
+    int min = 0;
+    int max = 100;
+  };
+  void Create(HWND parent, const Props& props);
+  // The number shown, within min..max; a text that is no number gives min.
+  int Position() const;
+  // Clamps to the range; raises nothing.
+  void SetPosition(int position);
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  HWND Arrows() const { return arrows_; }
+  bool HandleCommand(WORD code) override;
+  void Rescale() override;
+
+ private:
+  HWND arrows_ = nullptr;
+  int min_ = 0;
+  int max_ = 100;
+  bool setting_ = false;
 };
 
 // A time picker (hours, minutes, seconds in the locale's time format). A

@@ -254,6 +254,9 @@ TTTOOLINFOW HintTool(HWND window) {
 
 }  // namespace
 
+// The widest a hint grows before it wraps, at kDesignDpi.
+constexpr int kHintMaxWidth = 600;
+
 void TForm::SetHintSource(std::function<std::wstring()> source) {
   hintSource_ = std::move(source);
   if (hintWindow_ || !handle_) return;
@@ -263,6 +266,8 @@ void TForm::SetHintSource(std::function<std::wstring()> source) {
   TTTOOLINFOW ti = HintTool(handle_);
   SendMessageW(hintWindow_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
   SendMessageW(hintWindow_, TTM_SETDELAYTIME, TTDT_INITIAL, Application->HintPause());
+  // A tip with a maximum width breaks its lines where the text does.
+  SendMessageW(hintWindow_, TTM_SETMAXTIPWIDTH, 0, Scale(kHintMaxWidth));
 }
 
 bool TForm::HintShowing() const { return hintWindow_ && IsWindowVisible(hintWindow_); }

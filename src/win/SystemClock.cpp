@@ -25,10 +25,25 @@ int64_t ZoneOffsetAt(int64_t utc) {
 
 }  // namespace
 
+void SystemClock::SetZone(std::optional<ZoneRules> rules, std::wstring name) {
+  zone_ = std::move(rules);
+  zoneName_ = std::move(name);
+  offset_.Invalidate();
+}
+
+double SystemClock::UtcNow() const {
+  SYSTEMTIME st;
+  GetSystemTime(&st);
+  return EncodeDate(st.wYear, st.wMonth, st.wDay) +
+         EncodeTime(st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
+}
+
 double SystemClock::Now() const {
   FILETIME utc;
   GetSystemTimeAsFileTime(&utc);
-  const FILETIME local = FileTimeOf(offset_.LocalFor(TicksOf(utc), ZoneOffsetAt));
+  const FILETIME local = FileTimeOf(offset_.LocalFor(TicksOf(utc), [this](int64_t at) {
+    return zone_ ? zone_->OffsetAt(at) : ZoneOffsetAt(at);
+  }));
   SYSTEMTIME st;
   FileTimeToSystemTime(&local, &st);
   return EncodeDate(st.wYear, st.wMonth, st.wDay) +

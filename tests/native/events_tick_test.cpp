@@ -149,6 +149,14 @@ TEST_F(TickTest, RunsItsStepsInOrderWithTheFullDateInTheHint) {
                           L"wave alarm.wav", L"pause 1000", L"timer on"));
 }
 
+// A clock of another zone than the computer's names it under the time.
+TEST_F(TickTest, TheHintNamesTheClocksZone) {
+  clock.zoneName = L"(UTC+00:00) Dublin, Edinburgh, Lisbon, London";
+  TickAt(3, 0, 0);
+  EXPECT_EQ(host.Only(L"hint").at(0),
+            L"hint 2026年12月15日 火曜日 03:00:00\r\n(UTC+00:00) Dublin, Edinburgh, Lisbon, London");
+}
+
 // A hidden hint asks for its text as it shows; the tick neither formats nor
 // hands it the time.
 TEST_F(TickTest, LeavesAHiddenHintAlone) {
@@ -217,6 +225,98 @@ TEST_F(TickTest, AClosingClockNeitherDrawsNorStrikes) {
   host.closing = true;
   TickAt(12, 0, 0);
   EXPECT_THAT(host.calls, IsEmpty());
+}
+
+// Snooze: "スヌーズ" on an alarm's message brings its message and sound
+// back once the clock reaches the snooze's minutes, and only those.
+class SnoozeTest : public TickTest {
+ protected:
+  SnoozeTest() {
+    ChimesOn(false, false, false);
+    for (const int slot : {1, 3}) {
+      settings.AlarmEnable[slot] = true;
+      settings.WaveFileName[slot] = "slot" + std::to_string(slot + 1) + ".wav";
+    }
+    settings.AlarmTime[1] = EventsTime(12, 0, 0);
+    settings.AlarmTime[3] = EventsTime(12, 1, 0);
+    settings.TextMessage = settings.ExitWindows = true;
+    settings.AlarmAction = 0;
+    settings.Snooze = 5;
+    host.hintShowing = false;
+  }
+
+  // The user presses "スヌーズ" at this moment.
+  void SnoozeAt(int slot, int hour, int min, int sec) {
+    clock.now = EncodeDate(2026, 12, 15) + EventsTime(hour, min, sec);
+    tick->Snooze(slot);
+  }
+};
+
+TEST_F(SnoozeTest, ComesBackWithMessageAndSoundWhenItsMinutesAreReached) {
+  TickAt(12, 0, 0);
+  ASSERT_THAT(host.Only(L"shake"), ElementsAre(L"shake 10"));
+  ASSERT_EQ(host.Only(L"end session").size(), 1u);
+  SnoozeAt(1, 12, 0, 3);
+  host.calls.clear();
+
+  TickAt(12, 5, 2);
+  EXPECT_THAT(host.calls, ElementsAre(L"second only")) << "not before its moment";
+  host.calls.clear();
+  TickAt(12, 5, 3);
+  EXPECT_THAT(host.calls, ElementsAre(L"second only", L"timer off", L"text window",
+                                      L"process messages", L"wave slot2.wav", L"pause 1000",
+                                      L"timer on"));
+  EXPECT_EQ(host.textWindowSlots.back(), 1);
+  host.calls.clear();
+  TickAt(12, 5, 4);
+  EXPECT_THAT(host.Only(L"wave"), IsEmpty()) << "once";
+}
+
+TEST_F(SnoozeTest, ALateTickRingsItAndSnoozingAgainPutsItOff) {
+  TickAt(12, 0, 0);
+  SnoozeAt(1, 12, 0, 3);
+  TickAt(12, 4, 0);
+  host.calls.clear();
+  // The tick of 12:05:03 never came; the next one is later.
+  TickAt(12, 5, 30);
+  EXPECT_THAT(host.Only(L"wave"), ElementsAre(L"wave slot2.wav"));
+
+  SnoozeAt(1, 12, 5, 40);
+  SnoozeAt(1, 12, 6, 0);
+  host.calls.clear();
+  TickAt(12, 10, 40);
+  EXPECT_THAT(host.Only(L"wave"), IsEmpty()) << "the second snooze put the first off";
+  TickAt(12, 11, 0);
+  EXPECT_THAT(host.Only(L"wave"), ElementsAre(L"wave slot2.wav"));
+}
+
+// Summer time ends between the snooze and its moment: the local clock
+// goes back an hour, and the snooze still comes its minutes later.
+TEST_F(SnoozeTest, ADaylightSavingChangeMovesNoSnooze) {
+  constexpr double kHour = 1.0 / 24;
+  clock.utcOffset = kHour;
+  TickAt(12, 0, 0);
+  SnoozeAt(1, 12, 0, 3);
+  clock.utcOffset = 0;
+  host.calls.clear();
+  // 12:05:02 in summer time is 11:05:02 after the change.
+  TickAt(11, 5, 2);
+  EXPECT_THAT(host.Only(L"wave"), IsEmpty());
+  TickAt(11, 5, 3);
+  EXPECT_THAT(host.Only(L"wave"), ElementsAre(L"wave slot2.wav"));
+}
+
+TEST_F(SnoozeTest, SnoozesDueTogetherRingEarliestFirstAfterTheAlarmsOfTheirSecond) {
+  TickAt(12, 0, 0);
+  SnoozeAt(1, 12, 0, 30);
+  TickAt(12, 1, 0);
+  SnoozeAt(3, 12, 1, 10);
+  host.calls.clear();
+  // A jump of the clock past both moments: alarms skipped by it stay
+  // silent, snoozes due by then ring.
+  TickAt(12, 30, 0);
+  EXPECT_THAT(host.Only(L"wave"), ElementsAre(L"wave slot2.wav", L"wave slot4.wav"));
+  EXPECT_THAT(host.textWindowSlots, ElementsAre(1, 3, 1, 3));
 }
 
 }  // namespace

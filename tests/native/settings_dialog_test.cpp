@@ -830,6 +830,8 @@ TEST_F(SetFormTest, PagesFillAndShowInOrder) {
                        "set ClickThroughCheckBox 0",
                        "set FullScreenHideCheckBox 0",
                        "set SmoothEdgesCheckBox 1",
+                       "set TimeZoneComboBox ",
+                       "set SnoozeEdit 0",
                        "enable _012MessageCBox 1",
                        "enable _01MessageCBox 0",
                        "enable _30MessageCBox 1",
@@ -1005,6 +1007,33 @@ TEST_F(LazyPageTest, ClosingWithoutTheAlarmPageLeavesTheMessageFileAndSizesFromT
   EXPECT_FALSE(host.written);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"width 50", "height 50", "redraw",
                                                   "status timer off", "main timer on"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Page "その他": a zone the list does not know keeps its key until the
+// user picks one; a pick stores its key and shows the clock in that zone;
+// the snooze's number is stored as it is.
+TEST_F(SetFormTest, TheZoneKeepsAnUnknownKeyUntilOneIsPickedAndTheSnoozeIsStored) {
+  settings.TimeZone = "No Such Zone";
+  Fill();
+  EXPECT_EQ(settings.TimeZone, "No Such Zone");
+  const int redraws = host.Redraws();
+
+  host.values[Control::TimeZoneComboBox] = std::wstring(L"GMT Standard Time");
+  rules->Changed(Control::TimeZoneComboBox);
+  EXPECT_EQ(settings.TimeZone, "GMT Standard Time");
+  EXPECT_EQ(host.Redraws(), redraws + 1);
+  host.values[Control::TimeZoneComboBox] = std::wstring();
+  rules->Changed(Control::TimeZoneComboBox);
+  EXPECT_EQ(settings.TimeZone, "");
+
+  host.values[Control::SnoozeEdit] = 15;
+  rules->Changed(Control::SnoozeEdit);
+  EXPECT_EQ(settings.Snooze, 15);
+  EXPECT_EQ(host.Redraws(), redraws + 2) << "a snooze changes nothing of the look";
 }
 
 }  // namespace

@@ -263,6 +263,30 @@ TEST(SettingsFile, BoolsAreIntegers) {
   EXPECT_FALSE(codec.Load("[Visible]\nSmall=0\n").SmallVisible);
 }
 
+// The desktop keys: a snooze outside 0 to 60 minutes is unreadable; a
+// zone's name is kept as it is, known to Windows or not; both are written
+// only when set.
+TEST(SettingsFile, DesktopKeysReadTheirRangeAndAreWrittenOnlyWhenSet) {
+  const FieldCase<int> snoozes[] = {
+      {"[Desktop]\nSnooze=5\n", 5},   {"[Desktop]\nSnooze=60\n", 60}, {"[Desktop]\nSnooze=0\n", 0},
+      {"[Desktop]\nSnooze=61\n", 0},  {"[Desktop]\nSnooze=-1\n", 0}, {"[Desktop]\nSnooze=ten\n", 0},
+  };
+  Codec codec;
+  for (const auto& c : snoozes) EXPECT_EQ(codec.Load(c.file).Snooze, c.expected) << c.file;
+  EXPECT_EQ(codec.Load("[Desktop]\nTimeZone=No Such Zone\n").TimeZone, "No Such Zone");
+
+  WindowPlacement placement{0, 0, 200, 200};
+  ClockSettings settings = codec.Load("", placement);
+  EXPECT_EQ(codec.Save(settings, placement).find("[Desktop]"), std::string::npos);
+  settings.TimeZone = "GMT Standard Time";
+  settings.Snooze = 10;
+  const std::string file = codec.Save(settings, placement);
+  EXPECT_NE(file.find("[Desktop]\r\nTimeZone=GMT Standard Time\r\nSnooze=10\r\n"), std::string::npos);
+  const ClockSettings loaded = codec.Load(file, placement);
+  EXPECT_EQ(loaded.TimeZone, "GMT Standard Time");
+  EXPECT_EQ(loaded.Snooze, 10);
+}
+
 TEST(SettingsFile, SinglesUseTheLocalesSeparator) {
   Codec codec;
   EXPECT_EQ(codec.Load("[Size]\nSmallLength=0.25\n").SmallLength, 0.25f);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "base/ClockTime.h"
 
@@ -10,6 +11,10 @@ class FixedClock final : public ClockSource {
   explicit FixedClock(double now = 0.0) : now(now) {}
   double Now() const override { return now; }
   uint64_t Changes() const override { return changes; }
+  std::wstring ZoneName() const override { return zoneName; }
+  double UtcNow() const override { return now - utcOffset; }
   double now;
   uint64_t changes = 0;
+  std::wstring zoneName;
+  double utcOffset = 0.0;  // local minus UTC, in days
 };

@@ -228,6 +228,39 @@ TEST(AlarmAtSetMoment, UnshowableMessageFileIsReportedAndClockRunsOn) {
   EXPECT_TRUE(clock.Close());
 }
 
+// "スヌーズ" on the alarm's message closes it; the message comes again
+// when the snooze's minute has passed, and not before.
+TEST(AlarmAtSetMoment, SnoozeBringsTheMessageBackAfterItsMinutes) {
+  FaketimeClock clock(L"alarm-snooze");
+  clock.WriteIni(AlarmIni({{"7:00:00"}, 2, true, 200}) + "[Desktop]\r\nSnooze=1\r\n");
+  clock.WriteMessageFile(kMessageBytes);
+  ASSERT_NE(clock.Start(MomentBefore(7, 0, kLeadSeconds)), nullptr)
+      << "the clock did not come up on this prefix and display";
+  HWND text = WaitForFormOf(clock.ProcessId(), L"メッセージ", kEventWaitMs);
+  ASSERT_NE(text, nullptr) << "no text message window at the alarm";
+  HWND snooze = FindWindowExW(text, nullptr, L"Button", L"スヌーズ");
+  ASSERT_NE(snooze, nullptr) << "no スヌーズ beside OK";
+  ASSERT_TRUE(clock.Answers(10000));
+
+  RECT r = WindowRectOf(snooze);
+  ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, 1);
+  ASSERT_TRUE(WaitGone(text, 10000)) << "スヌーズ left the window open";
+  const DWORD snoozed = GetTickCount();
+  // The clock runs in real time: the minute is up 60 s after the click.
+  // A busy clock is late, never early.
+  constexpr DWORD kEarlyMs = 57000;
+  while (GetTickCount() - snoozed < kEarlyMs) {
+    ASSERT_EQ(FindFormOf(clock.ProcessId(), L"メッセージ"), nullptr)
+        << "the alarm came back after " << (GetTickCount() - snoozed) << " ms";
+    Sleep(200);
+  }
+  HWND again = WaitForFormOf(clock.ProcessId(), L"メッセージ", 30000);
+  ASSERT_NE(again, nullptr) << "the snoozed alarm did not come back";
+  EXPECT_EQ(MemoTextOf(again), kMemoText);
+  EXPECT_NE(FindWindowExW(again, nullptr, L"Button", L"スヌーズ"), nullptr) << "it snoozes again";
+  EXPECT_TRUE(clock.Close());
+}
+
 // The chime's message window, found by its caption: the splash window
 // lingers for a moment after the first show, and no other window may be
 // taken for it.

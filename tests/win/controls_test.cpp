@@ -589,6 +589,72 @@ TEST_F(ControlsTest, ListBoxMeasuresInItsFontAndRaisesClickOnlyForTheUser) {
   EXPECT_EQ(clicks.seen, std::vector<int>{1});
 }
 
+// ---- drop-down list and number box
+
+std::vector<Choice> ThreeZones() {
+  return {{L"(このコンピューター)", L""},
+          {L"(UTC+00:00) London", L"GMT Standard Time"},
+          {L"(UTC+09:00) Tokyo", L"Tokyo Standard Time"}};
+}
+
+TEST_F(ControlsTest, ComboBoxShowsAValueAndRaisesChangeOnlyForTheUser) {
+  TComboBox list;
+  list.Create(Form(), {.bounds = {80, 100, 285, 300}, .choices = &ThreeZones});
+  Recorder changes;
+  std::vector<std::wstring> seen;
+  list.OnChange = [&](TObject*) {
+    ++changes.count;
+    seen.push_back(list.Value());
+  };
+  EXPECT_EQ(list.Count(), 3);
+  EXPECT_TRUE(GetWindowLongPtrW(list.Handle(), GWL_STYLE) & WS_TABSTOP);
+
+  list.SetValue(L"Tokyo Standard Time");
+  EXPECT_EQ(list.Value(), L"Tokyo Standard Time");
+  list.SetValue(L"No Such Zone");
+  EXPECT_EQ(list.Value(), L"") << "an unknown value shows the first entry";
+  Pump();
+  EXPECT_EQ(changes.count, 0);
+
+  list.SetFocus();
+  PressKey(list.Handle(), VK_DOWN);
+  EXPECT_EQ(seen, std::vector<std::wstring>{L"GMT Standard Time"});
+}
+
+TEST_F(ControlsTest, UpDownClampsItsNumberAndRaisesChangeOnlyForTheUser) {
+  TLabel label;
+  label.Create(Form(), {.bounds = {8, 134, 0, 0}, .caption = L"スヌーズ", .autoSize = true});
+  TUpDown number;
+  number.Create(Form(), {.bounds = {80, 130, 50, 20}, .min = 0, .max = 60});
+  Recorder changes;
+  number.OnChange = changes.Record([&] { return number.Position(); });
+
+  for (const auto& [set, shown] : {std::pair{5, 5}, {-3, 0}, {75, 60}, {60, 60}}) {
+    number.SetPosition(set);
+    EXPECT_EQ(number.Position(), shown) << "set " << set;
+  }
+  Pump();
+  EXPECT_EQ(changes.count, 0);
+  // The arrows sit inside the bounds, at the right end of the edit; only
+  // the edit is a tab stop.
+  RECT edit{}, arrows{};
+  GetWindowRect(number.Handle(), &edit);
+  GetWindowRect(number.Arrows(), &arrows);
+  // (They take the edit's right border as theirs.)
+  EXPECT_NEAR(arrows.left, edit.right, GetSystemMetrics(SM_CXEDGE));
+  EXPECT_LE(arrows.right - edit.left, form_->Scale(50));
+  EXPECT_TRUE(GetWindowLongPtrW(number.Handle(), GWL_STYLE) & WS_TABSTOP);
+  EXPECT_FALSE(GetWindowLongPtrW(number.Arrows(), GWL_STYLE) & WS_TABSTOP);
+
+  number.SetPosition(10);
+  number.SetFocus();
+  PressKey(number.Handle(), VK_UP);
+  Pump();
+  EXPECT_EQ(changes.seen, std::vector<int>{11});
+  SetWindowTextW(number.Handle(), L"99");
+  EXPECT_EQ(changes.seen.back(), 60) << "typed beyond the range";
+}
+
 // ---- time picker
 
 TEST_F(ControlsTest, TimePickerRaisesChangeOnlyForTheUser) {

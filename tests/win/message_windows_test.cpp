@@ -378,6 +378,33 @@ TEST_F(TextMessageWindowTest, ShowsTheLinesOfTheFileWhateverTheLineEnds) {
   }
 }
 
+// "スヌーズ" is there only for an alarm that can be snoozed; pressing it
+// snoozes, then closes the window as OK does.
+TEST_F(TextMessageWindowTest, SnoozeButtonOnlyWhenTheAlarmSnoozes) {
+  WriteMessageFile("wake up\r\n");
+  ASSERT_EQ(L"", OpenTextMessageWindow(ExePath()));
+  HWND plain = TextMessageForm->Handle();
+  EXPECT_EQ(nullptr, FindWindowExW(plain, nullptr, L"Button", L"スヌーズ"));
+  TextMessageForm->BitBtn1Click(TextMessageForm);
+  Pump(100);
+
+  int snoozes = 0;
+  ASSERT_EQ(L"", OpenTextMessageWindow(ExePath(), [&snoozes] { ++snoozes; }));
+  HWND w = TextMessageForm->Handle();
+  HWND snooze = FindWindowExW(w, nullptr, L"Button", L"スヌーズ");
+  ASSERT_NE(nullptr, snooze);
+  RECT button{}, ok{};
+  GetWindowRect(snooze, &button);
+  GetWindowRect(TextMessageForm->BitBtn1.Handle(), &ok);
+  EXPECT_EQ(button.top, ok.top) << "beside OK";
+  EXPECT_LT(button.right, ok.left);
+  EXPECT_EQ(TextMessageForm->BitBtn1.Handle(), GetFocus()) << "Enter still means OK";
+  SendMessageW(snooze, BM_CLICK, 0, 0);
+  Pump(100);
+  EXPECT_EQ(1, snoozes);
+  EXPECT_FALSE(IsWindow(w));
+}
+
 TEST_F(TextMessageWindowTest, TwoWindowsFromOneFileCloseEachOnlyItself) {
   WriteMessageFile("Alarm 1\r\n\x83\x41\x83\x89\x81\x5b\x83\x80");  // "アラーム"
   const std::vector<std::wstring> lines = {L"Alarm 1", L"アラーム"};

@@ -192,3 +192,33 @@ TEST(SettingsDialogTimer, NoChimeWhileOpenAndTheClockTicksAfterClosing) {
   EXPECT_TRUE(Ticks(window)) << "the clock does not tick after closing";
   EXPECT_TRUE(clock.Close());
 }
+
+// Page "その他" with the keyboard: a zone chosen from the list moves the
+// hands at once, and the snooze typed into its box is kept.
+TEST_F(SettingsDialogTest, AZoneChosenMovesTheHandsAndTheSnoozeIsKept) {
+  StartClock(L"dialog-zone", "[Visible]\r\nByouVisible=0\r\n");
+  ShowPage(5);
+  HWND zones = FindDescendant(dialog_, WC_COMBOBOXW);
+  ASSERT_NE(zones, nullptr);
+  HWND snooze = FindDescendant(dialog_, WC_EDITW);
+  ASSERT_NE(snooze, nullptr);
+  const std::vector<char> before = ShapeOf(window_);
+
+  // The last zone of the list is not the computer's (UTC here): the
+  // clock's hands go elsewhere.
+  ClickCentre(zones);
+  Xdotool("key End Return");
+  EXPECT_TRUE(WaitFor([&] { return ShapeOf(window_) != before; }));
+  Xdotool("key Tab ctrl+a 4 5");
+
+  ClickCentre(FindDescendant(dialog_, WC_BUTTONW, L"閉じる(&C)"));
+  ASSERT_TRUE(WaitGone(dialog_, 5000));
+  ASSERT_TRUE(clock_->Close());
+  const std::string ini = clock_->ReadIni();
+  const size_t zone = ini.find("[Desktop]\r\nTimeZone=");
+  ASSERT_NE(zone, std::string::npos) << ini;
+  EXPECT_NE(ini.substr(zone, 30), "[Desktop]\r\nTimeZone=\r\n");
+  EXPECT_NE(ini.find("Snooze=45\r\n"), std::string::npos);
+  clock_.reset();
+}
+

@@ -53,13 +53,18 @@ HWND ShownPage(HWND dialog) {
   return nullptr;
 }
 
+// The arrows of a number box, which the keyboard works through its edit.
+bool IsArrowsOfNumberBox(HWND w) { return lstrcmpiW(ClassOf(w).c_str(), UPDOWN_CLASSW) == 0; }
+
 // What a user works on a page, in the order the page made them (its
 // table's order): every child but the labels, skipping what is hidden or
-// disabled. A radio group counts once.
+// disabled. A radio group counts once, and a number box with its arrows.
 std::vector<HWND> WorkedControls(HWND page) {
   std::vector<HWND> controls;
   for (HWND w = GetWindow(page, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    if (IsLabel(w) || !IsWindowVisible(w) || !IsWindowEnabled(w)) continue;
+    if (IsLabel(w) || IsArrowsOfNumberBox(w) || !IsWindowVisible(w) || !IsWindowEnabled(w)) {
+      continue;
+    }
     controls.push_back(w);
   }
   return controls;

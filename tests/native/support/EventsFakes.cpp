@@ -41,8 +41,9 @@ void EventsRecorder::SetTimerEnabled(bool enabled) {
   calls.push_back(enabled ? L"timer on" : L"timer off");
 }
 
-std::wstring EventsRecorder::OpenTextMessageWindow() {
+std::wstring EventsRecorder::OpenTextMessageWindow(int slot) {
   calls.push_back(L"text window");
+  textWindowSlots.push_back(slot);
   return textWindowError;
 }
 

@@ -24,6 +24,7 @@ class EventsRecorder : public TickHost, public SessionControl {
   int answer = kAnswerOk;           // the answer of every prompt
   std::wstring sessionRefusal;      // what ending the session returns
   std::wstring textWindowError;     // what opening a text window returns
+  std::vector<int> textWindowSlots;  // the alarm of each text window opened
   std::function<void()> onStretch;  // what the stretch's redraws change
   int64_t dialDay;                  // the dial's date: the tests' day unless set
   bool closing = false;             // set by CloseMainWindow
@@ -41,7 +42,7 @@ class EventsRecorder : public TickHost, public SessionControl {
   bool Closing() const override { return closing; }
   void Confirm(const std::wstring& text, const std::wstring& caption,
                std::function<void()> onOk) override;
-  std::wstring OpenTextMessageWindow() override;
+  std::wstring OpenTextMessageWindow(int slot) override;
   void ShowError(const std::wstring& text) override;
   void ProcessMessages() override;
   void PlayWave(const std::string& ansiPath) override;

@@ -83,15 +83,20 @@ const ControlName kNames[] = {
     {Control::ClickThroughCheckBox, "ClickThroughCheckBox"},
     {Control::FullScreenHideCheckBox, "FullScreenHideCheckBox"},
     {Control::SmoothEdgesCheckBox, "SmoothEdgesCheckBox"},
+    {Control::TimeZoneComboBox, "TimeZoneComboBox"},
+    {Control::SnoozeEdit, "SnoozeEdit"},
 };
 
-enum class Kind { Box, Bar, Group, Edit, ColorButton, Other };
+// A drop-down list shows the value of its chosen entry; choosing one from
+// the program raises nothing. An up-down's number behaves as a bar.
+enum class Kind { Box, Bar, Group, Edit, List, ColorButton, Other };
 
 // Three items in each radio group.
 constexpr int kGroupItems = 3;
 
 Kind KindOf(Control control) {
   if (control == Control::SizeTrackBar) return Kind::Bar;
+  if (control == Control::TimeZoneComboBox) return Kind::List;
   const SettingKey* key = KeyEditedBy(control);
   if (!key) return Kind::Other;
   if (key->edit.max > 0) return Kind::Bar;
@@ -105,7 +110,8 @@ Kind KindOf(Control control) {
 ControlValue MadeValue(Control control) {
   switch (KindOf(control)) {
     case Kind::Box: return false;
-    case Kind::Edit: return std::wstring();
+    case Kind::Edit:
+    case Kind::List: return std::wstring();
     case Kind::ColorButton: return Color{0};
     case Kind::Bar: return control == Control::SizeTrackBar ? 100 : KeyEditedBy(control)->edit.min;
     case Kind::Group: return control == Control::ActionGroup ? 2 : -1;
@@ -209,6 +215,7 @@ void RecordingSetFormHost::SetValue(Control control, const ControlValue& value) 
       values[control] = value;
       rules->Changed(control);
       return;
+    case Kind::List:
     case Kind::ColorButton:
     case Kind::Other:
       values[control] = value;

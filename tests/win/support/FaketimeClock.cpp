@@ -108,12 +108,17 @@ void FaketimeClock::DeleteMessageFile() const {
   DeleteFileW((files_.Folder() + L"\\Message.txt").c_str());
 }
 
-HWND FaketimeClock::Start(const std::string& moment, DWORD timeoutMs) {
+HWND FaketimeClock::Start(const std::string& moment, DWORD timeoutMs, const std::string& unixZone) {
   const std::wstring exe = files_.Folder() + L"\\quorvel.exe";
   // The inner wine64 inherits this process's environment: WINEPREFIX,
   // DISPLAY and LANG take it to the same wineserver, display and code page.
-  std::wstring cmd = L"Z:\\usr\\bin\\faketime \"" + std::wstring(moment.begin(), moment.end()) +
-                     L"\" /usr/lib/wine/wine64 \"" + exe + L"\"";
+  // Wine takes the computer's zone from TZ, as faketime reads the moment.
+  const std::wstring zone = unixZone.empty()
+                                ? std::wstring()
+                                : L"TZ=" + std::wstring(unixZone.begin(), unixZone.end()) + L" ";
+  std::wstring cmd = L"Z:\\usr\\bin\\env " + zone + L"/usr/bin/faketime \"" +
+                     std::wstring(moment.begin(), moment.end()) + L"\" /usr/lib/wine/wine64 \"" +
+                     exe + L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};

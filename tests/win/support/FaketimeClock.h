@@ -28,7 +28,9 @@ class FaketimeClock {
 
   // Starts the clock at `moment` ("2026-12-15 06:59:57", local time) and
   // waits until its message loop runs; returns the clock window or null.
-  HWND Start(const std::string& moment, DWORD timeoutMs = 30000);
+  // With `unixZone` ("Asia/Tokyo") the computer's zone is that one for
+  // the clock and for `moment`.
+  HWND Start(const std::string& moment, DWORD timeoutMs = 30000, const std::string& unixZone = {});
   HWND Window() const { return window_; }
   DWORD ProcessId() const { return pid_; }
 
