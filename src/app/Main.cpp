@@ -108,6 +108,8 @@ void TMainForm::ApplySmoothEdges() {
   // The style before the picture: UpdateLayeredWindow needs the window
   // layered, and layered anew if it had a constant alpha.
   ApplyDesktopStyle();
+}
+
 void TMainForm::ApplyTimeZone() {
   if (appliedZone_ == ClockSettings.TimeZone) return;
   appliedZone_ = ClockSettings.TimeZone;
