@@ -19,9 +19,9 @@
 // the rectangles of the window's shape.
 // The rows that start with "smooth" time the clock with smooth edges: the
 // same renderer into a SmoothTarget shown by a layered window, beside a
-// bare layered window of the same size updated from a ready bitmap, with
-// the same dirty box for second only and the whole surface for the hands
-// rebuild.
+// bare layered window of the same size updated from a ready bitmap of the
+// same picture, with the same dirty box for second only and the whole
+// surface for the hands rebuild.
 // Run by hand under Wine or on Windows; docs/benchmark.md shows how and
 // what it printed.
 #include <windows.h>
@@ -102,8 +102,7 @@ class RawLayer {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
     brush_.reset(CreateSolidBrush(0x0000FF));
     originalBitmap_ = SelectObject(dc_.get(), bitmap_.get());
     originalBrush_ = SelectObject(dc_.get(), brush_.get());
@@ -118,9 +117,11 @@ class RawLayer {
   RawLayer& operator=(const RawLayer&) = delete;
 
   HDC Dc() const { return dc_.get(); }
+  Premultiplied* Bits() const { return static_cast<Premultiplied*>(bits_); }
 
  private:
   MemoryDcHandle dc_;
+  void* bits_ = nullptr;
   GdiHandle<HBITMAP> bitmap_;
   BrushHandle brush_;
   HGDIOBJ originalBitmap_ = nullptr;
@@ -286,24 +287,40 @@ std::vector<Result> Bench(int size, const ClockSettings& settings, const LocaleD
 }
 
 // The layered window of the smooth clock, remembering the box of its last
-// update.
+// update and the whole picture it shows.
 class ShownBoxes final : public LayeredWindow {
  public:
-  explicit ShownBoxes(HWND window) : window_([window] { return window; }) {}
+  ShownBoxes(HWND window, int size)
+      : picture(static_cast<std::size_t>(size) * size), window_([window] { return window; }), size_(size) {}
   void Show(int width, int height, const PixelRect& box, const std::vector<Premultiplied>& pixels) override {
     last = box;
+    const int w = box.right - box.left;
+    for (int y = box.top; y < box.bottom; ++y) {
+      std::copy_n(pixels.begin() + static_cast<std::size_t>(y - box.top) * w, w,
+                  picture.begin() + static_cast<std::size_t>(y) * size_ + box.left);
+    }
     window_.Show(width, height, box, pixels);
   }
   PixelRect last;
+  std::vector<Premultiplied> picture;
 
  private:
   GdiLayeredWindow window_;
+  int size_;
 };
 
-// A bare layered window's update from a ready 32-bit bitmap.
+// A bare layered window's update from a ready 32-bit bitmap. Wine traces
+// the alpha of the whole surface into the X window's shape at every update,
+// at a cost that grows with what is drawn: the bare window shows the same
+// picture as the clock, so that the floor pays for that as the clock does.
 class BareLayered {
  public:
   BareLayered(HWND window, int size) : window_(window), size_(size), layer_(size) {}
+  void Load(const std::vector<Premultiplied>& picture) {
+    std::copy(picture.begin(), picture.end(), layer_.Bits());
+    GdiFlush();
+    Update({0, 0, size_, size_});
+  }
   void Update(const PixelRect& box) {
     RECT dirty{box.left, box.top, box.right, box.bottom};
     SIZE size{size_, size_};
@@ -369,13 +386,13 @@ std::vector<Result> BenchSmooth(int size, const ClockSettings& settings, const L
   BenchWindow bare(size, WS_EX_LAYERED);
   TimeFields time;
   GdiTextRaster text;
-  ShownBoxes shown(window.Handle());
+  ShownBoxes shown(window.Handle(), size);
   SmoothTarget target(text, shown);
   target.SetClientSize(size, size);
   ClockRenderer renderer(settings, time, clock, locale, target);
   renderer.FullRebuild();
   BareLayered floor(bare.Handle(), size);
-  floor.Update({0, 0, size, size});
+  floor.Load(shown.picture);
   PumpMessages();
 
   std::vector<Result> results;
