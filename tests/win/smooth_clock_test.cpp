@@ -249,9 +249,9 @@ TEST(SmoothClockTest, StretchAtAnAlarmEndsSquareAndShown) {
                  "[Exit]\r\nExitwindows=0\r\n[\x8E\x9E\x95\xF1]\r\n012Zihou=0\r\n01Zihou=0\r\n30Zihou=0\r\n"
                  "[Alarm]\r\nAlarmEnable1=1\r\nAlarmTime1=7:00:00\r\n" +
                  kSmooth);
-  // Started well before the alarm: a Wine start takes seconds, more on a
-  // busy machine.
-  HWND window = clock.Start("2026-12-15 06:59:30");
+  // Started a minute before the alarm: a Wine start takes seconds, and on
+  // a busy machine half a minute, and the clock's time runs from launch.
+  HWND window = clock.Start("2026-12-15 06:59:00", 50000);
   ASSERT_NE(window, nullptr);
   const auto clientSize = [&] {
     RECT r{};
@@ -259,7 +259,7 @@ TEST(SmoothClockTest, StretchAtAnAlarmEndsSquareAndShown) {
     return std::pair{r.right, r.bottom};
   };
   ASSERT_EQ(clientSize(), (std::pair{200L, 160L}));
-  ASSERT_TRUE(WaitFor([&] { return clientSize() != std::pair{200L, 160L}; }, 40000)) << "no stretch";
+  ASSERT_TRUE(WaitFor([&] { return clientSize() != std::pair{200L, 160L}; }, 75000)) << "no stretch";
   ASSERT_TRUE(clock.Answers(10000));
   EXPECT_EQ(clientSize(), (std::pair{200L, 200L}));
   EXPECT_TRUE(Layered(window));
