@@ -426,6 +426,7 @@ void TPageControl::ShowActivePage() {
   placed_ = area;
   const int active = ActivePageIndex();
   HWND focus = GetFocus();
+  if (active >= 0 && active < PageCount() && !pages_[active]->Handle()) pages_[active]->MakeWindow(area);
   for (int i = 0; i < PageCount(); ++i) {
     HWND page = pages_[i]->Handle();
     if (!page) continue;
@@ -471,23 +472,24 @@ void TPageControl::StepPage(int step) {
 
 void TTabSheet::Create(TPageControl& pageControl, const wchar_t* caption) {
   RegisterLayerClass(kPageClass, &PageProc);
-  pageControl.AddPage(*this, caption);
   pageControl_ = &pageControl;
+  caption_ = caption;
+  pageControl.AddPage(*this, caption);
+  // A page's window is made when the page is first shown: most pages of a
+  // dialog are never looked at while it is open. The shown page is placed
+  // again only when the area changed with this tab (the first page, a tab
+  // row that grew).
   const RECT area = pageControl.DisplayArea();
+  if (!EqualRect(&area, &pageControl.placed_)) pageControl.ShowActivePage();
+}
+
+void TTabSheet::MakeWindow(const RECT& area) {
   // A sibling of the tab strip over its display area, not its child: the
   // strip is a tab stop, and the dialog manager goes into the children of
   // containers only. Hidden until the page control shows it.
-  CreateWindowFor(GetParent(pageControl.Handle()), kPageClass, KeyboardRole::Container,
+  CreateWindowFor(GetParent(pageControl_->Handle()), kPageClass, KeyboardRole::Container,
                   WS_CLIPCHILDREN,
-                  {area.left, area.top, area.right - area.left, area.bottom - area.top}, caption);
-  // Only the active page shows. All pages are placed again only when the
-  // area changed with this tab (the first page, a tab row that grew), so
-  // that adding pages costs no more than making them.
-  if (EqualRect(&area, &pageControl.placed_)) {
-    ShowWindow(Handle(), SW_HIDE);
-  } else {
-    pageControl.ShowActivePage();
-  }
+                  {area.left, area.top, area.right - area.left, area.bottom - area.top}, caption_);
 }
 
 HBRUSH TTabSheet::Background() const { return DialogBrush(); }
