@@ -113,7 +113,8 @@ HFONT ScaledFont(const TForm* form, FontDesc desc) {
 // a window's DC would first have the window system work out what of the
 // window can be seen.
 SIZE TextSizeIn(HFONT font, const std::wstring& text) {
-  const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
+  // One memory DC measures every text of the thread's windows.
+  thread_local const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
   const DcSelection selection(dc.get(), font);
   SIZE size{};
   GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
@@ -200,7 +201,9 @@ void TControl::ApplyFont(const FontDesc* font) {
   hasFont_ = true;
   font_ = ScaledFont(form_, desc);
   fontColor_ = desc.color;
-  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  // A control that cannot be seen yet paints with its font when it first
+  // shows: asking it to redraw now is work for nothing.
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), IsWindowVisible(handle_));
 }
 
 int TControl::Scaled(int value) const { return ScaledBy(form_, value); }
