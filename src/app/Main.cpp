@@ -313,9 +313,7 @@ void TMainForm::ToukaCheckClick(TObject*) {
   ClockSettings.ClickThrough = !ClockSettings.ClickThrough;
   ApplyDesktopStyle();
   // An open settings dialog shows the change too.
-  if (SetForm && SetForm->ClickThroughCheckBox.Handle()) {
-    SetForm->ClickThroughCheckBox.SetChecked(ClockSettings.ClickThrough);
-  }
+  if (SetForm) SetForm->Reshow(ControlOf(&ClockSettings::ClickThrough));
 }
 
 void TMainForm::ApplyDesktopStyle() {

@@ -18,33 +18,43 @@
 
 TSetForm* SetForm = nullptr;
 
-namespace {
-
-using Handler = void (TSetForm::*)(TObject*);
+using RowHandler = void (TSetForm::*)(TObject*);
 
 // What a control's event does, and the name the rules know it by. A control
 // named in the settings description edits its setting through the rules'
 // one path (a colour button runs the colour chooser first); a handler is
 // for a control that does something of its own. A control that only
 // follows a setting (enabled by a box) has a name and no event.
-struct Event {
-  Event() = default;
-  Event(Handler handler) : handler(handler) {}
-  Event(Control control) : control(control) {}
-  Event(Handler handler, Control control) : handler(handler), control(control) {}
-  Handler handler = nullptr;
+struct RowEvent {
+  RowEvent() = default;
+  RowEvent(RowHandler handler) : handler(handler) {}
+  RowEvent(Control control) : control(control) {}
+  RowEvent(std::string_view control) : control(control) {}
+  RowEvent(RowHandler handler, Control control) : handler(handler), control(control) {}
+  RowHandler handler = nullptr;
   Control control = Control::None;
 };
 
-// One control of a page: the member it is, how it is made, and what its
-// event does (OnChange for the controls that edit a value, OnClick for the
-// others).
+// One control of a page: how it is made, what its event does (OnChange for
+// the controls that edit a value, OnClick for the others), and the member
+// it is. A control that no code of the dialog names is no member: the
+// dialog keeps it for its row.
 template <class C>
-struct Row {
-  C TSetForm::*control;
+struct PageRow {
+  PageRow(C TSetForm::*member, typename C::Props props, RowEvent event = {})
+      : member(member), props(std::move(props)), event(event) {}
+  PageRow(typename C::Props props, RowEvent event = {}) : props(std::move(props)), event(event) {}
+  C TSetForm::*member = nullptr;
   typename C::Props props;
-  Event event = {};
+  RowEvent event;
 };
+
+namespace {
+
+template <class C>
+using Row = PageRow<C>;
+using Event = RowEvent;
+
 using ControlRow =
     std::variant<Row<TLabel>, Row<TSpeedButton>, Row<TTrackBar>, Row<TCheckBox>, Row<TCheckListBox>,
                  Row<TListBox>, Row<TMemo>, Row<TRadioGroup>, Row<TEdit>, Row<TDateTimePicker>,
@@ -275,25 +285,18 @@ const std::vector<ControlRow> kOtherPage = {
     Row<TCheckBox>{&TSetForm::StartupCheckBox,
                    {.bounds = {8, 8, 300, 17}, .caption = L"Windows の起動時に開始する"},
                    &TSetForm::StartupCheckBoxClick},
-    Row<TCheckBox>{&TSetForm::ClickThroughCheckBox,
-                   {.bounds = {8, 30, 300, 17}, .caption = L"クリックを透過する"},
-                   Control::ClickThroughCheckBox},
-    Row<TCheckBox>{&TSetForm::FullScreenHideCheckBox,
-                   {.bounds = {8, 52, 300, 17}, .caption = L"全画面のアプリでは隠す"},
-                   Control::FullScreenHideCheckBox},
-    Row<TCheckBox>{&TSetForm::SmoothEdgesCheckBox,
-                   {.bounds = {8, 74, 300, 17}, .caption = L"滑らかな輪郭"},
-                   Control::SmoothEdgesCheckBox},
-    Row<TLabel>{&TSetForm::TimeZoneLabel,
-                {.bounds = {8, 104, 0, 0}, .caption = L"タイムゾーン", .autoSize = true}},
-    Row<TComboBox>{&TSetForm::TimeZoneComboBox,
-                   {.bounds = {80, 100, 285, 300}, .choices = &TimeZoneChoices},
-                   Control::TimeZoneComboBox},
-    Row<TLabel>{&TSetForm::SnoozeLabel,
-                {.bounds = {8, 134, 0, 0}, .caption = L"スヌーズ", .autoSize = true}},
-    Row<TUpDown>{&TSetForm::SnoozeEdit, {.bounds = {80, 130, 50, 20}}, Control::SnoozeEdit},
-    Row<TLabel>{&TSetForm::SnoozeUnitLabel,
-                {.bounds = {134, 134, 0, 0}, .caption = L"分", .autoSize = true}},
+    Row<TCheckBox>{{.bounds = {8, 30, 300, 17}, .caption = L"クリックを透過する"},
+                   Control{"ClickThroughCheckBox"}},
+    Row<TCheckBox>{{.bounds = {8, 52, 300, 17}, .caption = L"全画面のアプリでは隠す"},
+                   Control{"FullScreenHideCheckBox"}},
+    Row<TCheckBox>{{.bounds = {8, 74, 300, 17}, .caption = L"滑らかな輪郭"},
+                   Control{"SmoothEdgesCheckBox"}},
+    Row<TLabel>{{.bounds = {8, 104, 0, 0}, .caption = L"タイムゾーン", .autoSize = true}},
+    Row<TComboBox>{{.bounds = {80, 100, 285, 300}, .choices = &TimeZoneChoices},
+                   Control{"TimeZoneComboBox"}},
+    Row<TLabel>{{.bounds = {8, 134, 0, 0}, .caption = L"スヌーズ", .autoSize = true}},
+    Row<TUpDown>{{.bounds = {80, 130, 50, 20}}, Control{"SnoozeEdit"}},
+    Row<TLabel>{{.bounds = {134, 134, 0, 0}, .caption = L"分", .autoSize = true}},
 };
 
 // The pages in the order of their tabs, each with its table.
@@ -358,10 +361,17 @@ void TSetForm::FormCreate(TObject*) {
   MakePage(0);
 }
 
-template <class R>
-void TSetForm::MakeControl(HWND page, const R& row) {
-  auto& control = this->*row.control;
-  using C = std::decay_t<decltype(control)>;
+template <class C>
+C& TSetForm::ControlOfRow(const PageRow<C>& row) const {
+  if (row.member) return const_cast<TSetForm*>(this)->*row.member;
+  std::unique_ptr<TControl>& kept = kept_[&row];
+  if (!kept) kept = std::make_unique<C>();
+  return static_cast<C&>(*kept);
+}
+
+template <class C>
+void TSetForm::MakeControl(HWND page, const PageRow<C>& row) {
+  C& control = ControlOfRow(row);
   typename C::Props props = row.props;
   const SettingKey* key = KeyEditedBy(row.event.control);
   // A bar or a number of a setting takes its range from the setting's
@@ -432,7 +442,7 @@ void TSetForm::WithControl(Control control, F use) const {
       const bool found = std::visit(
           [&](const auto& r) {
             if (r.event.control != control) return false;
-            use(const_cast<TSetForm*>(this)->*r.control);
+            use(ControlOfRow(r));
             return true;
           },
           row);

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <map>
+#include <memory>
 #include <set>
 
 #include "settings/SetFormRules.h"
@@ -12,6 +14,8 @@
 #include "win/Timer.h"
 
 class TMainForm;
+template <class C>
+struct PageRow;
 
 // The settings dialog. It keeps no copy of the settings: every control
 // writes the main window's ClockSettings at once and most redraw the clock,
@@ -25,6 +29,9 @@ class TSetForm : public TForm, private SetFormHost {
 
   // Copies the settings and the clock's size into the controls.
   void Fill() { Rules.Fill(); }
+  // A setting changed elsewhere (the menu): its control, when made, shows
+  // it.
+  void Reshow(Control control) { Rules.Reshow(control); }
 
   void Timer1Timer(TObject* Sender);
   void BitBtn1Click(TObject* Sender);
@@ -94,12 +101,7 @@ class TSetForm : public TForm, private SetFormHost {
   TSpeedButton WavTestButton1, WavTestButton2, WavTestButton3;
 
   // Page "その他".
-  TCheckBox StartupCheckBox, ClickThroughCheckBox, FullScreenHideCheckBox, SmoothEdgesCheckBox;
-  TLabel TimeZoneLabel;
-  TComboBox TimeZoneComboBox;
-  TLabel SnoozeLabel;
-  TUpDown SnoozeEdit;
-  TLabel SnoozeUnitLabel;
+  TCheckBox StartupCheckBox;
 
   TColorDialog ColorDialog1;
   TFontDialog FontDialog1;
@@ -118,8 +120,11 @@ class TSetForm : public TForm, private SetFormHost {
   // Shows whether the Run key starts this clock, as it is now.
   void ShowStartupValue();
   // Makes a control of a page table's row and binds its event.
-  template <class R>
-  void MakeControl(HWND page, const R& row);
+  template <class C>
+  void MakeControl(HWND page, const PageRow<C>& row);
+  // The control of a row: its member, or the one kept for the row.
+  template <class C>
+  C& ControlOfRow(const PageRow<C>& row) const;
   // Runs `use` on the control that `control` names.
   template <class F>
   void WithControl(Control control, F use) const;
@@ -167,6 +172,8 @@ class TSetForm : public TForm, private SetFormHost {
 
   TMainForm& mainForm_;
   std::set<int> madePages_;
+  // The controls of the rows that name no member, by their row.
+  mutable std::map<const void*, std::unique_ptr<TControl>> kept_;
   AnsiText ansi_;
   SetFormRules Rules;
 };

@@ -207,6 +207,11 @@ void SetFormRules::Changed(Control control) {
   if (key->edit.redraw && !filling_) host_.RedrawClock();
 }
 
+void SetFormRules::Reshow(Control control) {
+  const SettingKey* key = KeyEditedBy(control);
+  if (key && host_.Made(control)) host_.SetValue(control, Shown(*key, settings_, codec_));
+}
+
 void SetFormRules::FillAlarmPage() {
   host_.ClearAlarmLists();
   const std::optional<std::vector<std::string>> lines = host_.ReadMessageFile();

@@ -137,6 +137,9 @@ class SetFormRules {
   // the clock once.
   void Fill();
   void Show();
+  // A setting changed outside the dialog: its control, when made, shows
+  // the setting's new value.
+  void Reshow(Control control);
   // A page has made its controls: they are filled, and shown as at Show.
   // The message file is read when the alarm page's memo is first made.
   void ControlsMade();

@@ -118,14 +118,14 @@ const SettingKey kKeys[] = {
      Governs(C::MessageCheckBox, C::Memo)},
     // The window's style follows click-through at the clock's every show.
     {kDesktopSection, "ClickThrough", BoolKey{Field(&S::ClickThrough), false},
-     Look(C::ClickThroughCheckBox)},
+     Look(C{"ClickThroughCheckBox"})},
     {kDesktopSection, "FullScreenHide", BoolKey{Field(&S::FullScreenHide), false},
-     Plain(C::FullScreenHideCheckBox)},
+     Plain(C{"FullScreenHideCheckBox"})},
     {kDesktopSection, "SmoothEdges", BoolKey{Field(&S::SmoothEdges), false},
-     Look(C::SmoothEdgesCheckBox)},
-    {kDesktopSection, "TimeZone", TextKey{Field(&S::TimeZone), ""}, Look(C::TimeZoneComboBox)},
+     Look(C{"SmoothEdgesCheckBox"})},
+    {kDesktopSection, "TimeZone", TextKey{Field(&S::TimeZone), ""}, Look(C{"TimeZoneComboBox"})},
     {kDesktopSection, "Snooze", IntegerKey{Field(&S::Snooze), 0, 0, kMaxSnoozeMinutes},
-     {C::SnoozeEdit, 0, kMaxSnoozeMinutes, 1, false, {}}},
+     {C{"SnoozeEdit"}, 0, kMaxSnoozeMinutes, 1, false, {}}},
 };
 
 template <class T>
@@ -143,7 +143,7 @@ Control ControlOfField(T ClockSettings::*field) {
         key.value);
     if (found) return key.edit.control;
   }
-  return Control::None;
+  return {};
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ Control ControlOfField(T ClockSettings::*field) {
 std::span<const SettingKey> SettingsDescription() { return kKeys; }
 
 const SettingKey* KeyEditedBy(Control control) {
-  if (control == Control::None) return nullptr;
+  if (!control) return nullptr;
   for (const SettingKey& key : kKeys) {
     if (key.edit.control == control) return &key;
   }

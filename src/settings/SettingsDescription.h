@@ -2,6 +2,7 @@
 #include <climits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "base/Color.h"
@@ -13,30 +14,66 @@
 // file's codec, the defaults of the record and the dialog's fill and change
 // handling all read this one description.
 
-// The controls of the settings dialog that show a setting or follow one,
-// named as the dialog names them.
-enum class Control {
-  None,
+// A control of the settings dialog that shows a setting or follows one,
+// known by its name in the dialog. The controls that code names (the
+// rules, the tests) are listed here; any other is named where it is
+// described and where its page makes it.
+class Control {
+ public:
+  constexpr Control() = default;
+  constexpr Control(std::string_view name) : name_(name) {}
+  constexpr std::string_view Name() const { return name_; }
+  constexpr explicit operator bool() const { return !name_.empty(); }
+  friend constexpr bool operator==(const Control&, const Control&) = default;
+  friend constexpr auto operator<=>(const Control&, const Control&) = default;
+
+  static constexpr std::string_view None{};
   // Page "針の設定".
-  Color1Button, Color2Button, Color3Button,
-  LargeLengthTrackBar, SmallLengthTrackBar, LargeWidthTrackBar, SmallWidthTrackBar,
-  LargeBackTrackBar, SmallBackTrackBar, ByouSizeTrackBar,
-  TansinVisibleCheckBox, CyousinVisibleCheckBox, ByouVisibleCheckBox,
+  static constexpr std::string_view Color1Button = "Color1Button";
+  static constexpr std::string_view Color2Button = "Color2Button";
+  static constexpr std::string_view Color3Button = "Color3Button";
+  static constexpr std::string_view LargeLengthTrackBar = "LargeLengthTrackBar";
+  static constexpr std::string_view SmallLengthTrackBar = "SmallLengthTrackBar";
+  static constexpr std::string_view LargeWidthTrackBar = "LargeWidthTrackBar";
+  static constexpr std::string_view SmallWidthTrackBar = "SmallWidthTrackBar";
+  static constexpr std::string_view LargeBackTrackBar = "LargeBackTrackBar";
+  static constexpr std::string_view SmallBackTrackBar = "SmallBackTrackBar";
+  static constexpr std::string_view ByouSizeTrackBar = "ByouSizeTrackBar";
+  static constexpr std::string_view TansinVisibleCheckBox = "TansinVisibleCheckBox";
+  static constexpr std::string_view CyousinVisibleCheckBox = "CyousinVisibleCheckBox";
+  static constexpr std::string_view ByouVisibleCheckBox = "ByouVisibleCheckBox";
   // Page "全般設定".
-  Color4Button, Color5Button, KageColorButton,
-  RinkakuCheckBox, ZikanCheckBox, DateCheckBox, DateClearCheckBox, BackCBox, BackColorButton,
-  SizeTrackBar,
+  static constexpr std::string_view Color4Button = "Color4Button";
+  static constexpr std::string_view Color5Button = "Color5Button";
+  static constexpr std::string_view KageColorButton = "KageColorButton";
+  static constexpr std::string_view RinkakuCheckBox = "RinkakuCheckBox";
+  static constexpr std::string_view ZikanCheckBox = "ZikanCheckBox";
+  static constexpr std::string_view DateCheckBox = "DateCheckBox";
+  static constexpr std::string_view DateClearCheckBox = "DateClearCheckBox";
+  static constexpr std::string_view BackCBox = "BackCBox";
+  static constexpr std::string_view BackColorButton = "BackColorButton";
+  static constexpr std::string_view SizeTrackBar = "SizeTrackBar";
   // Page "アラーム".
-  Memo, ActionGroup, MessageCheckBox,
+  static constexpr std::string_view Memo = "Memo";
+  static constexpr std::string_view ActionGroup = "ActionGroup";
+  static constexpr std::string_view MessageCheckBox = "MessageCheckBox";
   // Page "終了設定".
-  ExitWindowsCheckBox, ExitRGroup, ExitMessageCheckBox,
+  static constexpr std::string_view ExitWindowsCheckBox = "ExitWindowsCheckBox";
+  static constexpr std::string_view ExitRGroup = "ExitRGroup";
+  static constexpr std::string_view ExitMessageCheckBox = "ExitMessageCheckBox";
   // Page "時報".
-  _012CheckBox, _012MessageCBox, WavEdit1,
-  _01CheckBox, _01MessageCBox, WavEdit2,
-  _30CheckBox, _30MessageCBox, WavEdit3,
-  // Page "その他".
-  ClickThroughCheckBox, FullScreenHideCheckBox, SmoothEdgesCheckBox,
-  TimeZoneComboBox, SnoozeEdit,
+  static constexpr std::string_view _012CheckBox = "_012CheckBox";
+  static constexpr std::string_view _012MessageCBox = "_012MessageCBox";
+  static constexpr std::string_view WavEdit1 = "WavEdit1";
+  static constexpr std::string_view _01CheckBox = "_01CheckBox";
+  static constexpr std::string_view _01MessageCBox = "_01MessageCBox";
+  static constexpr std::string_view WavEdit2 = "WavEdit2";
+  static constexpr std::string_view _30CheckBox = "_30CheckBox";
+  static constexpr std::string_view _30MessageCBox = "_30MessageCBox";
+  static constexpr std::string_view WavEdit3 = "WavEdit3";
+
+ private:
+  std::string_view name_;
 };
 
 // What a control shows: a check box its state, a track bar its position, a
@@ -132,6 +169,6 @@ std::span<const SettingKey> SettingsDescription();
 
 // The key that a control edits; null for a control that edits none.
 const SettingKey* KeyEditedBy(Control control);
-// The control that edits a field; Control::None when the dialog has none.
+// The control that edits a field; none when the dialog has none.
 Control ControlOf(bool ClockSettings::*field);
 Control ControlOf(std::string ClockSettings::*field);

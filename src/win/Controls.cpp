@@ -113,7 +113,8 @@ HFONT ScaledFont(const TForm* form, FontDesc desc) {
 // a window's DC would first have the window system work out what of the
 // window can be seen.
 SIZE TextSizeIn(HFONT font, const std::wstring& text) {
-  const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
+  // One memory DC measures every text of the thread's windows.
+  thread_local const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
   const DcSelection selection(dc.get(), font);
   SIZE size{};
   GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
@@ -200,7 +201,9 @@ void TControl::ApplyFont(const FontDesc* font) {
   hasFont_ = true;
   font_ = ScaledFont(form_, desc);
   fontColor_ = desc.color;
-  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  // A control that cannot be seen yet paints with its font when it first
+  // shows: asking it to redraw now is work for nothing.
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), IsWindowVisible(handle_));
 }
 
 int TControl::Scaled(int value) const { return ScaledBy(form_, value); }
@@ -426,6 +429,7 @@ void TPageControl::ShowActivePage() {
   placed_ = area;
   const int active = ActivePageIndex();
   HWND focus = GetFocus();
+  if (active >= 0 && active < PageCount() && !pages_[active]->Handle()) pages_[active]->MakeWindow(area);
   for (int i = 0; i < PageCount(); ++i) {
     HWND page = pages_[i]->Handle();
     if (!page) continue;
@@ -471,23 +475,24 @@ void TPageControl::StepPage(int step) {
 
 void TTabSheet::Create(TPageControl& pageControl, const wchar_t* caption) {
   RegisterLayerClass(kPageClass, &PageProc);
-  pageControl.AddPage(*this, caption);
   pageControl_ = &pageControl;
+  caption_ = caption;
+  pageControl.AddPage(*this, caption);
+  // A page's window is made when the page is first shown: most pages of a
+  // dialog are never looked at while it is open. The shown page is placed
+  // again only when the area changed with this tab (the first page, a tab
+  // row that grew).
   const RECT area = pageControl.DisplayArea();
+  if (!EqualRect(&area, &pageControl.placed_)) pageControl.ShowActivePage();
+}
+
+void TTabSheet::MakeWindow(const RECT& area) {
   // A sibling of the tab strip over its display area, not its child: the
   // strip is a tab stop, and the dialog manager goes into the children of
   // containers only. Hidden until the page control shows it.
-  CreateWindowFor(GetParent(pageControl.Handle()), kPageClass, KeyboardRole::Container,
+  CreateWindowFor(GetParent(pageControl_->Handle()), kPageClass, KeyboardRole::Container,
                   WS_CLIPCHILDREN,
-                  {area.left, area.top, area.right - area.left, area.bottom - area.top}, caption);
-  // Only the active page shows. All pages are placed again only when the
-  // area changed with this tab (the first page, a tab row that grew), so
-  // that adding pages costs no more than making them.
-  if (EqualRect(&area, &pageControl.placed_)) {
-    ShowWindow(Handle(), SW_HIDE);
-  } else {
-    pageControl.ShowActivePage();
-  }
+                  {area.left, area.top, area.right - area.left, area.bottom - area.top}, caption_);
 }
 
 HBRUSH TTabSheet::Background() const { return DialogBrush(); }

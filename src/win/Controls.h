@@ -231,8 +231,10 @@ class TPageControl : public TControl {
 };
 
 // One page of a page control: a window over the tab's display area in the
-// dialog colour, beside the tab strip under the same parent. Its Handle() is the parent of the page's controls; it
-// routes their notifications like a form does.
+// dialog colour, beside the tab strip under the same parent. Its Handle() is
+// the parent of the page's controls; it routes their notifications like a
+// form does. The window is made when the page is first shown: until then
+// Handle() is null.
 class TTabSheet : public TControl {
  public:
   void Create(TPageControl& pageControl, const wchar_t* caption);
@@ -242,7 +244,9 @@ class TTabSheet : public TControl {
 
  private:
   friend class TPageControl;
+  void MakeWindow(const RECT& area);
   TPageControl* pageControl_ = nullptr;
+  std::wstring caption_;
 };
 
 // A horizontal track bar. The user moving it (mouse or keyboard) raises

@@ -18,6 +18,18 @@ namespace {
 using Host = RecordingSetFormHost;
 std::string RowName(ChimeRow row) { return std::to_string(static_cast<int>(row)); }
 
+// The controls of the pages "針の設定" and "全般設定": the clock's look.
+const Control kLookPages[] = {
+    Control::Color1Button,        Control::Color2Button,          Control::Color3Button,
+    Control::LargeLengthTrackBar, Control::SmallLengthTrackBar,   Control::LargeWidthTrackBar,
+    Control::SmallWidthTrackBar,  Control::LargeBackTrackBar,     Control::SmallBackTrackBar,
+    Control::ByouSizeTrackBar,    Control::TansinVisibleCheckBox, Control::CyousinVisibleCheckBox,
+    Control::ByouVisibleCheckBox, Control::Color4Button,          Control::Color5Button,
+    Control::KageColorButton,     Control::RinkakuCheckBox,       Control::ZikanCheckBox,
+    Control::DateCheckBox,        Control::DateClearCheckBox,     Control::BackCBox,
+    Control::BackColorButton,     Control::SizeTrackBar,
+};
+
 class SetFormTest : public ::testing::Test {
  protected:
   SetFormTest() {
@@ -799,9 +811,7 @@ TEST_F(SetFormTest, PagesFillAndShowInOrder) {
   std::vector<std::string> calls;
   for (const std::string& call : host.calls) {
     bool look = false;
-    for (int c = static_cast<int>(Control::Color1Button); c <= static_cast<int>(Control::SizeTrackBar); ++c) {
-      look = look || call.rfind("set " + NameOf(static_cast<Control>(c)) + " ", 0) == 0;
-    }
+    for (const Control c : kLookPages) look = look || call.rfind("set " + NameOf(c) + " ", 0) == 0;
     if (!look) calls.push_back(call);
   }
   EXPECT_EQ(calls, (std::vector<std::string>{
@@ -1022,18 +1032,38 @@ TEST_F(SetFormTest, TheZoneKeepsAnUnknownKeyUntilOneIsPickedAndTheSnoozeIsStored
   EXPECT_EQ(settings.TimeZone, "No Such Zone");
   const int redraws = host.Redraws();
 
-  host.values[Control::TimeZoneComboBox] = std::wstring(L"GMT Standard Time");
-  rules->Changed(Control::TimeZoneComboBox);
+  host.values[Control{"TimeZoneComboBox"}] = std::wstring(L"GMT Standard Time");
+  rules->Changed(Control{"TimeZoneComboBox"});
   EXPECT_EQ(settings.TimeZone, "GMT Standard Time");
   EXPECT_EQ(host.Redraws(), redraws + 1);
-  host.values[Control::TimeZoneComboBox] = std::wstring();
-  rules->Changed(Control::TimeZoneComboBox);
+  host.values[Control{"TimeZoneComboBox"}] = std::wstring();
+  rules->Changed(Control{"TimeZoneComboBox"});
   EXPECT_EQ(settings.TimeZone, "");
 
-  host.values[Control::SnoozeEdit] = 15;
-  rules->Changed(Control::SnoozeEdit);
+  host.values[Control{"SnoozeEdit"}] = 15;
+  rules->Changed(Control{"SnoozeEdit"});
   EXPECT_EQ(settings.Snooze, 15);
   EXPECT_EQ(host.Redraws(), redraws + 2) << "a snooze changes nothing of the look";
+}
+
+// Click-through turned off from the tray menu while the dialog is open: the
+// box, once its page is made, shows the setting as it now is; before, the
+// change waits for the page's fill.
+TEST_F(SetFormTest, ASettingChangedFromTheMenuShowsInItsMadeControl) {
+  const Control box = ControlOf(&ClockSettings::ClickThrough);
+  settings.ClickThrough = true;
+  host.unmade = {box};
+  Open();
+  settings.ClickThrough = false;
+  rules->Reshow(box);
+  EXPECT_EQ(host.values.count(box), 0u);
+
+  host.Make({box});
+  EXPECT_FALSE(host.Checked(box));
+  settings.ClickThrough = true;
+  rules->Reshow(box);
+  EXPECT_TRUE(host.Checked(box));
+  EXPECT_TRUE(settings.ClickThrough);
 }
 
 }  // namespace

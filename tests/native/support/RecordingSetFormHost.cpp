@@ -37,56 +37,6 @@ std::string Utf8Codec::ToAnsi(std::wstring_view wide) const { return Utf8(wide);
 
 namespace {
 
-struct ControlName {
-  Control control;
-  const char* name;
-};
-const ControlName kNames[] = {
-    {Control::Color1Button, "Color1Button"},
-    {Control::Color2Button, "Color2Button"},
-    {Control::Color3Button, "Color3Button"},
-    {Control::LargeLengthTrackBar, "LargeLengthTrackBar"},
-    {Control::SmallLengthTrackBar, "SmallLengthTrackBar"},
-    {Control::LargeWidthTrackBar, "LargeWidthTrackBar"},
-    {Control::SmallWidthTrackBar, "SmallWidthTrackBar"},
-    {Control::LargeBackTrackBar, "LargeBackTrackBar"},
-    {Control::SmallBackTrackBar, "SmallBackTrackBar"},
-    {Control::ByouSizeTrackBar, "ByouSizeTrackBar"},
-    {Control::TansinVisibleCheckBox, "TansinVisibleCheckBox"},
-    {Control::CyousinVisibleCheckBox, "CyousinVisibleCheckBox"},
-    {Control::ByouVisibleCheckBox, "ByouVisibleCheckBox"},
-    {Control::Color4Button, "Color4Button"},
-    {Control::Color5Button, "Color5Button"},
-    {Control::KageColorButton, "KageColorButton"},
-    {Control::RinkakuCheckBox, "RinkakuCheckBox"},
-    {Control::ZikanCheckBox, "ZikanCheckBox"},
-    {Control::DateCheckBox, "DateCheckBox"},
-    {Control::DateClearCheckBox, "DateClearCheckBox"},
-    {Control::BackCBox, "BackCBox"},
-    {Control::BackColorButton, "BackColorButton"},
-    {Control::SizeTrackBar, "SizeTrackBar"},
-    {Control::Memo, "Memo"},
-    {Control::ActionGroup, "ActionGroup"},
-    {Control::MessageCheckBox, "MessageCheckBox"},
-    {Control::ExitWindowsCheckBox, "ExitWindowsCheckBox"},
-    {Control::ExitRGroup, "ExitRGroup"},
-    {Control::ExitMessageCheckBox, "ExitMessageCheckBox"},
-    {Control::_012CheckBox, "_012CheckBox"},
-    {Control::_012MessageCBox, "_012MessageCBox"},
-    {Control::WavEdit1, "WavEdit1"},
-    {Control::_01CheckBox, "_01CheckBox"},
-    {Control::_01MessageCBox, "_01MessageCBox"},
-    {Control::WavEdit2, "WavEdit2"},
-    {Control::_30CheckBox, "_30CheckBox"},
-    {Control::_30MessageCBox, "_30MessageCBox"},
-    {Control::WavEdit3, "WavEdit3"},
-    {Control::ClickThroughCheckBox, "ClickThroughCheckBox"},
-    {Control::FullScreenHideCheckBox, "FullScreenHideCheckBox"},
-    {Control::SmoothEdgesCheckBox, "SmoothEdgesCheckBox"},
-    {Control::TimeZoneComboBox, "TimeZoneComboBox"},
-    {Control::SnoozeEdit, "SnoozeEdit"},
-};
-
 // A drop-down list shows the value of its chosen entry; choosing one from
 // the program raises nothing. An up-down's number behaves as a bar.
 enum class Kind { Box, Bar, Group, Edit, List, ColorButton, Other };
@@ -96,7 +46,7 @@ constexpr int kGroupItems = 3;
 
 Kind KindOf(Control control) {
   if (control == Control::SizeTrackBar) return Kind::Bar;
-  if (control == Control::TimeZoneComboBox) return Kind::List;
+  if (control.Name().ends_with("ComboBox")) return Kind::List;
   const SettingKey* key = KeyEditedBy(control);
   if (!key) return Kind::Other;
   if (key->edit.max > 0) return Kind::Bar;
@@ -129,12 +79,7 @@ std::string ValueText(const ControlValue& value) {
 
 }  // namespace
 
-std::string NameOf(Control control) {
-  for (const ControlName& row : kNames) {
-    if (row.control == control) return row.name;
-  }
-  return "?";
-}
+std::string NameOf(Control control) { return control ? std::string(control.Name()) : "?"; }
 
 int RecordingSetFormHost::Redraws() const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), "redraw"));
