@@ -306,26 +306,29 @@ TEST_F(PagedForm, OpensOnTheFirstPageAndShowsOnlyTheActivePage) {
     for (int i = 0; i < 3; ++i) visible.push_back(IsWindowVisible(sheets_[i].Handle()) ? 1 : 0);
     return visible;
   };
-  EXPECT_EQ(pages_.PageCount(), 3);
-  EXPECT_EQ(pages_.ActivePageIndex(), 0);
-  EXPECT_EQ(shown(), (std::vector<int>{1, 0, 0}));
-
-  // Each page covers the tab's display area.
+  // Each page, once shown, covers the tab's display area.
   RECT area{};
   GetClientRect(pages_.Handle(), &area);
   SendMessageW(pages_.Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-  for (const TTabSheet& sheet : sheets_) {
+  const auto coversTheArea = [&](const TTabSheet& sheet) {
     const Bounds b = sheet.BoundsInParent();
     EXPECT_EQ(b.left, area.left);
     EXPECT_EQ(b.top, area.top);
     EXPECT_EQ(b.width, area.right - area.left);
     EXPECT_EQ(b.height, area.bottom - area.top);
-  }
+  };
+
+  EXPECT_EQ(pages_.PageCount(), 3);
+  EXPECT_EQ(pages_.ActivePageIndex(), 0);
+  EXPECT_EQ(shown(), (std::vector<int>{1, 0, 0}));
+  coversTheArea(sheets_[0]);
+  EXPECT_EQ(sheets_[2].Handle(), nullptr) << "a page's window is made when the page is first shown";
 
   Recorder changes;
   pages_.OnChange = changes.Count();
   pages_.SetActivePageIndex(2);
   EXPECT_EQ(shown(), (std::vector<int>{0, 0, 1}));
+  coversTheArea(sheets_[2]);
   pages_.SetActivePageIndex(5);
   EXPECT_EQ(pages_.ActivePageIndex(), 2);
   EXPECT_EQ(changes.count, 0);
@@ -337,6 +340,7 @@ TEST_F(PagedForm, OpensOnTheFirstPageAndShowsOnlyTheActivePage) {
   Pump();
   EXPECT_EQ(pages_.ActivePageIndex(), 1);
   EXPECT_EQ(shown(), (std::vector<int>{0, 1, 0}));
+  coversTheArea(sheets_[1]);
   EXPECT_EQ(changes.count, 1);
 }
 
