@@ -7,6 +7,7 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -131,7 +132,11 @@ TEST_F(Installer, InstallsRunsUpdatesAndUninstallsForTheUser) {
   EXPECT_TRUE(fs::exists(folder / L"LICENSE.txt"));
   const std::string guide = ReadBytes(folder / L"使い方.txt");
   EXPECT_EQ(guide.substr(0, 3), "\xEF\xBB\xBF") << "Notepad needs the byte-order mark";
+  // Notepad of older Windows shows a bare LF as nothing: every line ends
+  // with CR LF.
   EXPECT_NE(guide.find("\r\n"), std::string::npos);
+  EXPECT_EQ(std::count(guide.begin(), guide.end(), '\n'), std::count(guide.begin(), guide.end(), '\r'))
+      << "a line of the guide ends without CR";
   EXPECT_TRUE(fs::exists(StartMenuShortcut())) << StartMenuShortcut();
   EXPECT_EQ(UninstallString(L"DisplayName"), L"Quorvel");
   EXPECT_TRUE(UninstallString(L"DisplayVersion").has_value());
