@@ -212,6 +212,19 @@ TEST(ClickThrough, TheTrayMenuTurnsItOffAndTheFileKeepsThat) {
   EXPECT_NE(clock.ReadIni().find("[Desktop]\r\nClickThrough=0\r\n"), std::string::npos);
 }
 
+// The screen rectangle of the monitor that a window is on.
+RECT MonitorRectOf(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  return monitor.rcMonitor;
+}
+
+void ShowInFront(HWND window) {
+  ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+}
+
 TEST(FullScreen, AFullScreenWindowInFrontHidesTheClockUntilItEnds) {
   for (const bool on : {true, false}) {
     ClockProcess clock(on ? L"desktop-full-on" : L"desktop-full-off");
@@ -220,12 +233,9 @@ TEST(FullScreen, AFullScreenWindowInFrontHidesTheClockUntilItEnds) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(IsWindowVisible(window));
 
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-    TestWindow full(monitor.rcMonitor, true);
-    ShowWindow(full.Handle(), SW_SHOW);
-    SetForegroundWindow(full.Handle());
+    const RECT screen = MonitorRectOf(window);
+    TestWindow full(screen, true);
+    ShowInFront(full.Handle());
     ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == full.Handle(); }, 5000));
     if (on) {
       EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(window); }, 5000))
@@ -235,12 +245,10 @@ TEST(FullScreen, AFullScreenWindowInFrontHidesTheClockUntilItEnds) {
           << "the clock hid with the option off";
     }
     // A window that covers only part of the screen hides nothing.
-    SetWindowPos(full.Handle(), nullptr, 0, 0, monitor.rcMonitor.right / 2,
-                 monitor.rcMonitor.bottom / 2, SWP_NOZORDER);
+    SetWindowPos(full.Handle(), nullptr, 0, 0, screen.right / 2, screen.bottom / 2, SWP_NOZORDER);
     EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(window) != FALSE; }, 5000))
         << "the clock did not come back when the window left full screen (option " << on << ")";
-    SetWindowPos(full.Handle(), nullptr, 0, 0, monitor.rcMonitor.right, monitor.rcMonitor.bottom,
-                 SWP_NOZORDER);
+    SetWindowPos(full.Handle(), nullptr, 0, 0, screen.right, screen.bottom, SWP_NOZORDER);
     SetForegroundWindow(full.Handle());
     if (on) {
       EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(window); }, 5000))
@@ -266,12 +274,8 @@ TEST(FullScreen, WhileHiddenAChimeShowsNoWindowButAnAlarmShowsItsText) {
   const HWND window = clock.Start("2026-12-15 09:29:40");
   ASSERT_NE(window, nullptr);
 
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-  TestWindow full(monitor.rcMonitor, true);
-  ShowWindow(full.Handle(), SW_SHOW);
-  SetForegroundWindow(full.Handle());
+  TestWindow full(MonitorRectOf(window), true);
+  ShowInFront(full.Handle());
   ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(window); }, 10000));
 
   // The alarm comes three seconds after the half-hour chime.
