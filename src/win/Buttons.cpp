@@ -3,6 +3,9 @@
 #include <uxtheme.h>
 #include <vssym32.h>
 
+#include <map>
+#include <utility>
+
 #include "win/Application.h"
 #include "win/Controls.h"
 
@@ -58,6 +61,35 @@ void DrawPushFace(HWND button, HDC dc, RECT r, bool pressed, bool hot, bool disa
   DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
 }
 
+// The glyphs, made once per picture and DPI and shared by every button that
+// shows them, for the life of the program: loading a picture costs about
+// as much as making the button.
+HBITMAP SharedGlyph(const std::wstring& name, int dpi) {
+  static std::map<std::pair<std::wstring, int>, GdiHandle<HBITMAP>> glyphs;
+  GdiHandle<HBITMAP>& glyph = glyphs[{name, dpi}];
+  if (glyph) return glyph.get();
+  glyph.reset(static_cast<HBITMAP>(
+      LoadImageW(Application->Instance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+  const SIZE size = glyph ? BitmapSize(glyph.get()) : SIZE{0, 0};
+  const SIZE scaled{ScaleToDpi(size.cx, dpi), ScaleToDpi(size.cy, dpi)};
+  if (size.cx <= 0 || scaled.cx == size.cx) return glyph.get();
+  // Nearest neighbour: every pixel keeps its colour, so the transparent
+  // olive stays pure.
+  const WindowDc screen(nullptr);
+  GdiHandle<HBITMAP> stretched(CreateCompatibleBitmap(screen.get(), scaled.cx, scaled.cy));
+  {
+    const MemoryDcHandle source(CreateCompatibleDC(screen.get()));
+    const MemoryDcHandle target(CreateCompatibleDC(screen.get()));
+    const DcSelection from(source.get(), glyph.get());
+    const DcSelection to(target.get(), stretched.get());
+    SetStretchBltMode(target.get(), COLORONCOLOR);
+    StretchBlt(target.get(), 0, 0, scaled.cx, scaled.cy, source.get(), 0, 0, size.cx, size.cy,
+               SRCCOPY);
+  }
+  glyph = std::move(stretched);
+  return glyph.get();
+}
+
 }  // namespace
 
 // ---- TGlyphButton
@@ -71,27 +103,7 @@ void TGlyphButton::CreateButton(HWND parent, const Bounds& bounds, const std::ws
 }
 
 void TGlyphButton::LoadGlyph() {
-  glyph_.reset(glyphName_.empty()
-                   ? nullptr
-                   : static_cast<HBITMAP>(LoadImageW(Application->Instance(), glyphName_.c_str(),
-                                                     IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
-  const SIZE size = glyph_ ? BitmapSize(glyph_.get()) : SIZE{0, 0};
-  const SIZE scaled{Scaled(size.cx), Scaled(size.cy)};
-  if (size.cx <= 0 || scaled.cx == size.cx) return;
-  // Nearest neighbour: every pixel keeps its colour, so the transparent
-  // olive stays pure.
-  const WindowDc screen(nullptr);
-  GdiHandle<HBITMAP> stretched(CreateCompatibleBitmap(screen.get(), scaled.cx, scaled.cy));
-  {
-    const MemoryDcHandle source(CreateCompatibleDC(screen.get()));
-    const MemoryDcHandle target(CreateCompatibleDC(screen.get()));
-    const DcSelection from(source.get(), glyph_.get());
-    const DcSelection to(target.get(), stretched.get());
-    SetStretchBltMode(target.get(), COLORONCOLOR);
-    StretchBlt(target.get(), 0, 0, scaled.cx, scaled.cy, source.get(), 0, 0, size.cx, size.cy,
-               SRCCOPY);
-  }
-  glyph_ = std::move(stretched);
+  glyph_ = glyphName_.empty() ? nullptr : SharedGlyph(glyphName_, Scaled(kDesignDpi));
 }
 
 void TGlyphButton::Rescale() {
@@ -117,7 +129,7 @@ bool TGlyphButton::HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRES
       // form's default button (an owner-drawn button is no push button to
       // it).
       const auto* message = reinterpret_cast<const MSG*>(lParam);
-      result = DefSubclassProc(Handle(), msg, wParam, lParam);
+      result = CallClassProc(msg, wParam, lParam);
       if (message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN) {
         result |= DLGC_WANTMESSAGE;
       }
@@ -160,7 +172,7 @@ void TGlyphButton::DrawFace(HDC dc, RECT area, bool disabled) const {
   const UINT format = DT_SINGLELINE | DT_LEFT | DT_TOP;
   RECT text{0, 0, 0, 0};
   if (!caption.empty()) DrawTextW(dc, caption.c_str(), -1, &text, format | DT_CALCRECT);
-  const SIZE bitmap = glyph_ ? BitmapSize(glyph_.get()) : SIZE{0, 0};
+  const SIZE bitmap = glyph_ ? BitmapSize(glyph_) : SIZE{0, 0};
   const SIZE glyph{bitmap.cx / 2, bitmap.cy};
   const int spacing = glyph.cx > 0 && text.right > 0 ? Scaled(kSpacing) : 0;
   const int width = glyph.cx + spacing + text.right;
@@ -169,7 +181,7 @@ void TGlyphButton::DrawFace(HDC dc, RECT area, bool disabled) const {
 
   if (glyph.cx > 0) {
     const MemoryDcHandle source(CreateCompatibleDC(dc));
-    const DcSelection picture(source.get(), glyph_.get());
+    const DcSelection picture(source.get(), glyph_);
     // The right half is the disabled picture.
     GdiTransparentBlt(dc, left, middle - glyph.cy / 2, glyph.cx, glyph.cy, source.get(),
                       disabled ? glyph.cx : 0, 0, glyph.cx, glyph.cy, kOlive);

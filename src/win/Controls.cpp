@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
 constexpr wchar_t kPageClass[] = L"QuorvelPage";
 // A radio group's own window: it draws its frame and caption itself, so
 // that no theme paints over its ground.
@@ -162,28 +161,42 @@ void TControl::CreateWindowFor(HWND parent, const wchar_t* windowClass, Keyboard
   }
   handle_ = window;
   Bindings()[window] = this;
-  SetWindowSubclass(window, &TControl::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  // The control's procedure goes in front of its class's. Not comctl32's
+  // subclass list: that one looks itself up in a window property at every
+  // message, and under Wine each look-up is a trip to the window server.
+  classProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TControl::ControlProc)));
 }
 
 void TControl::Unbind() {
   if (!handle_) return;
-  RemoveWindowSubclass(handle_, &TControl::SubclassProc, kSubclassId);
+  if (GetWindowLongPtrW(handle_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&TControl::ControlProc)) {
+    SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
+  }
   Bindings().erase(handle_);
   handle_ = nullptr;
   form_ = nullptr;
 }
 
-LRESULT CALLBACK TControl::SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR, DWORD_PTR data) {
-  auto* control = reinterpret_cast<TControl*>(data);
+LRESULT CALLBACK TControl::ControlProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const auto found = Bindings().find(window);
+  if (found == Bindings().end()) return DefWindowProcW(window, msg, wParam, lParam);
+  TControl* control = found->second;
   if (msg == WM_NCDESTROY) {
     // The window is going: the object lets go of it and stays.
-    control->Unbind();
-    return DefSubclassProc(window, msg, wParam, lParam);
+    const WNDPROC classProc = control->classProc_;
+    control->handle_ = nullptr;
+    control->form_ = nullptr;
+    Bindings().erase(window);
+    return CallWindowProcW(classProc, window, msg, wParam, lParam);
   }
   LRESULT result = 0;
   if (control->HandleOwnMessage(msg, wParam, lParam, result)) return result;
-  return DefSubclassProc(window, msg, wParam, lParam);
+  return control->CallClassProc(msg, wParam, lParam);
+}
+
+LRESULT TControl::CallClassProc(UINT msg, WPARAM wParam, LPARAM lParam) const {
+  return CallWindowProcW(classProc_, handle_, msg, wParam, lParam);
 }
 
 bool TControl::HandleOwnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }

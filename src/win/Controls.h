@@ -108,8 +108,7 @@ class TControl : public TObject {
   // Makes the window (visible, child of `parent`, `bounds` at its form's
   // DPI, or `pixelSize` when given, with the keyboard styles of `role`) and
   // binds it to this object.
-  // Every control's window is subclassed: HandleOwnMessage sees its
-  // messages first.
+  // HandleOwnMessage sees every message to a control's window first.
   void CreateWindowFor(HWND parent, const wchar_t* windowClass, KeyboardRole role, DWORD style,
                        const Bounds& bounds, const std::wstring& caption, DWORD exStyle = 0,
                        const SIZE* pixelSize = nullptr);
@@ -121,6 +120,8 @@ class TControl : public TObject {
   // A message to the control's own window. Return true with `result` set to
   // answer it here; false passes it on to the window's class.
   virtual bool HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // Passes a message on to the window's class at once.
+  LRESULT CallClassProc(UINT msg, WPARAM wParam, LPARAM lParam) const;
   void RaiseClick();
   void RaiseChange();
   // The brush the control's parent (form or tab page) paints its ground with.
@@ -133,10 +134,12 @@ class TControl : public TObject {
   const Bounds& DesignBounds() const { return design_; }
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  static LRESULT CALLBACK ControlProc(HWND, UINT, WPARAM, LPARAM);
   void Unbind();
 
   HWND handle_ = nullptr;
+  // The procedure of the window's class, which the control's goes in front of.
+  WNDPROC classProc_ = nullptr;
   // The form the control is on; null for a window of no form.
   const TForm* form_ = nullptr;
   HFONT font_ = nullptr;
@@ -319,9 +322,9 @@ class TGlyphButton : public TControl {
   void DrawFocus(const DRAWITEMSTRUCT& dis) const;
 
  private:
-  // Loads the glyph at the form's DPI (nearest-neighbour stretched).
+  // Takes the glyph at the form's DPI (nearest-neighbour stretched).
   void LoadGlyph();
-  GdiHandle<HBITMAP> glyph_;
+  HBITMAP glyph_ = nullptr;  // shared: owned by the glyph cache
   std::wstring glyphName_;
   bool hot_ = false;
 };

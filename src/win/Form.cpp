@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <string>
+#include <unordered_map>
 
 #include "base/DialogKeys.h"
 #include "win/Application.h"
@@ -15,8 +16,13 @@
 namespace {
 
 const wchar_t kFormClass[] = L"QuorvelForm";
-// The window property that binds a form's window to its object.
-const wchar_t kFormProperty[] = L"Quorvel.Form";
+// The form object of each form's window, kept in the process: every control
+// made looks its form up, and a window property would cost a trip to the
+// window system each time.
+std::unordered_map<HWND, TForm*>& Forms() {
+  static std::unordered_map<HWND, TForm*> forms;
+  return forms;
+}
 
 // The class has no icon: a dialog frame would show it in its caption. A form
 // that carries the program's icon sets it on its own window (WM_SETICON).
@@ -113,14 +119,15 @@ TForm::~TForm() {
 TForm* TForm::FromHandle(HWND window) {
   HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
   if (!root || GetWindowThreadProcessId(root, nullptr) != GetCurrentThreadId()) return nullptr;
-  return static_cast<TForm*>(GetPropW(root, kFormProperty));
+  const auto found = Forms().find(root);
+  return found == Forms().end() ? nullptr : found->second;
 }
 
 HWND TForm::Detach() {
   HWND window = handle_;
   if (window) {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    RemovePropW(window, kFormProperty);
+    Forms().erase(window);
   }
   handle_ = nullptr;
   hintWindow_ = nullptr;
@@ -433,7 +440,7 @@ LRESULT CALLBACK TForm::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
     form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     form->handle_ = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    SetPropW(hwnd, kFormProperty, form);
+    Forms()[hwnd] = form;
   } else {
     form = reinterpret_cast<TForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   }

@@ -124,7 +124,7 @@ bool TCheckListBox::HandleOwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRE
       // Letting go ends the click: the list reports the selection and gives
       // up the mouse meanwhile, both part of this one click.
       endingClick_ = true;
-      result = DefSubclassProc(Handle(), msg, wParam, lParam);
+      result = CallClassProc(msg, wParam, lParam);
       endingClick_ = false;
       EndClick();
       return true;
