@@ -11,7 +11,9 @@
 
 #include "win/support/ClockProcess.h"
 #include "win/support/FaketimeClock.h"
+#include "win/support/ScreenCapture.h"
 #include "win/support/UserInput.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 
@@ -56,20 +58,6 @@ std::string AlarmIni(const AlarmSetup& setup) {
   ini += std::string("TextMessage=") + (setup.textMessage ? "1" : "0") + "\r\n";
   return ini;
 }
-
-RECT WindowRectOf(HWND w) {
-  RECT r{};
-  GetWindowRect(w, &r);
-  return r;
-}
-
-SIZE ClientSize(HWND w) {
-  RECT r{};
-  GetClientRect(w, &r);
-  return {r.right, r.bottom};
-}
-
-bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 
 // The window's region box, in window coordinates; empty when it has none.
 RECT RegionBox(HWND w) {
@@ -164,19 +152,19 @@ TEST(AlarmAtSetMoment, StretchLeavesClockSquareAtItsOldWidthAndReshaped) {
   clock.WriteIni(AlarmIni({{"7:00:00"}, 1, false, 160}));
   HWND w = clock.Start(MomentBefore(7, 0, kLeadSeconds));
   ASSERT_NE(w, nullptr) << "the clock did not come up on this prefix and display";
-  const SIZE before = ClientSize(w);
+  const SIZE before = ClientSizeOf(w);
   ASSERT_EQ(before.cx, 200);
   ASSERT_EQ(before.cy, 160);
   const RECT shapeBefore = RegionBox(w);
 
   bool stretched = false;
   for (DWORD start = GetTickCount(); !stretched && GetTickCount() - start < kEventWaitMs;) {
-    const SIZE now = ClientSize(w);
+    const SIZE now = ClientSizeOf(w);
     stretched = now.cx != before.cx || now.cy != before.cy;
   }
   ASSERT_TRUE(stretched) << "no stretch at the alarm";
   ASSERT_TRUE(clock.Answers(10000));
-  const SIZE after = ClientSize(w);
+  const SIZE after = ClientSizeOf(w);
   EXPECT_EQ(after.cx, 200);
   EXPECT_EQ(after.cy, 200);
   const RECT shape = RegionBox(w);
@@ -272,9 +260,7 @@ int MessageBoxesOf(DWORD pid) {
   int count = 0;
   HWND box = nullptr;
   while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(box, &owner);
-    if (owner == pid && IsWindowVisible(box)) ++count;
+    if (ProcessOf(box) == pid && IsWindowVisible(box)) ++count;
   }
   return count;
 }

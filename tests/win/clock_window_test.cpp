@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "win/support/ClockProcess.h"
+#include "win/support/ScreenCapture.h"
 #include "win/support/UserInput.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 
@@ -43,16 +44,13 @@ bool WaitUntilAlone(HWND clock) {
     DWORD pid;
     bool others;
   };
-  Search search{clock, 0, false};
-  GetWindowThreadProcessId(clock, &search.pid);
+  Search search{clock, ProcessOf(clock), false};
   for (int waited = 0; waited < 10000; waited += 100) {
     search.others = false;
     EnumWindows(
         [](HWND w, LPARAM lp) -> BOOL {
           auto* s = reinterpret_cast<Search*>(lp);
-          DWORD pid = 0;
-          GetWindowThreadProcessId(w, &pid);
-          if (pid == s->pid && w != s->clock && IsWindowVisible(w)) s->others = true;
+          if (ProcessOf(w) == s->pid && w != s->clock && IsWindowVisible(w)) s->others = true;
           return !s->others;
         },
         reinterpret_cast<LPARAM>(&search));
@@ -68,34 +66,10 @@ class ClockView {
  public:
   explicit ClockView(HWND window) : shape_(CreateRectRgn(0, 0, 0, 0)) {
     shapeKind_ = GetWindowRgn(window, shape_);
-    RECT r{};
-    GetWindowRect(window, &r);
+    const RECT r = WindowRectOf(window);
     width_ = r.right - r.left;
     height_ = r.bottom - r.top;
-    pixels_.resize(static_cast<size_t>(width_) * height_);
-    // One copy of the screen: a pixel at a time takes seconds under Wine.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP copy = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, copy);
-    BitBlt(memory, 0, 0, width_, height_, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    // A DIB holds 0x00RRGGBB; a COLORREF is 0x00BBGGRR.
-    const auto* dib = static_cast<const uint32_t*>(bits);
-    for (size_t i = 0; i < pixels_.size(); ++i)
-      pixels_[i] = RGB(GetBValue(dib[i]), GetGValue(dib[i]), GetRValue(dib[i]));
-    SelectObject(memory, old);
-    DeleteObject(copy);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    for (const DWORD pixel : ScreenPixels(r)) pixels_.push_back(ColorRefOf(pixel));
   }
   ~ClockView() { DeleteObject(shape_); }
   ClockView(const ClockView&) = delete;
@@ -234,8 +208,7 @@ TEST_P(ClockWindowTest, ShapeAndPixels) {
   ASSERT_EQ(view->Height(), c.size);
   EXPECT_EQ(view->ShapeKind(), c.shapeKind);
   // The copy of the screen agrees with the screen's own pixels.
-  RECT r{};
-  GetWindowRect(window, &r);
+  const RECT r = WindowRectOf(window);
   for (int i = 0; i < c.size; i += 7) ASSERT_EQ(view->Pixel(i, i), ScreenPixel(r.left + i, r.top + i)) << i;
 
   // The desktop shows exactly where the window has no shape.

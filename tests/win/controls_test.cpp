@@ -14,8 +14,10 @@
 #include "win/Application.h"
 #include "win/CommonDialogs.h"
 #include "win/Controls.h"
+#include "win/support/ScreenCapture.h"
 #include "win/support/UserInput.h"
 #include "win/support/TestApplication.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 
@@ -69,26 +71,17 @@ class Shot {
   explicit Shot(HWND window) {
     UpdateWindow(window);
     Pump(50);
-    RECT r{};
-    GetWindowRect(window, &r);
+    const RECT r = WindowRectOf(window);
     width_ = r.right - r.left;
     height_ = r.bottom - r.top;
-    HDC screen = GetDC(nullptr);
-    dc_ = CreateCompatibleDC(screen);
-    bitmap_ = CreateCompatibleBitmap(screen, width_, height_);
-    old_ = SelectObject(dc_, bitmap_);
-    BitBlt(dc_, 0, 0, width_, height_, screen, r.left, r.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    for (const DWORD pixel : ScreenPixels(r)) pixels_.push_back(ColorRefOf(pixel));
   }
-  ~Shot() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  Shot(const Shot&) = delete;
-  Shot& operator=(const Shot&) = delete;
 
-  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+  // CLR_INVALID outside the copy, as GetPixel gives outside a bitmap.
+  COLORREF At(int x, int y) const {
+    const size_t i = static_cast<size_t>(y) * width_ + x;
+    return x >= 0 && x < width_ && y >= 0 && i < pixels_.size() ? pixels_[i] : CLR_INVALID;
+  }
   // Pixels of a colour within columns [left, right).
   int Count(COLORREF colour, int left = 0, int right = -1) const {
     if (right < 0) right = width_;
@@ -98,14 +91,11 @@ class Shot {
     }
     return n;
   }
-  int Width() const { return width_; }
 
  private:
   int width_ = 0;
   int height_ = 0;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
+  std::vector<COLORREF> pixels_;
 };
 
 class ControlsTest : public ::testing::Test {
@@ -244,9 +234,8 @@ TEST_F(ControlsTest, RadioGroupClampsAndRaisesWhenTheSelectionMovesToAButton) {
     buttons.push_back(b);
   }
   ASSERT_EQ(buttons.size(), 3u);
-  RECT first{}, last{};
-  GetWindowRect(buttons[0], &first);
-  GetWindowRect(buttons[2], &last);
+  const RECT first = WindowRectOf(buttons[0]);
+  const RECT last = WindowRectOf(buttons[2]);
   EXPECT_EQ(first.top, last.top);
   EXPECT_GT(last.left, first.right - 1);
   for (int i = 0; i < 3; ++i) {
@@ -641,9 +630,8 @@ TEST_F(ControlsTest, UpDownClampsItsNumberAndRaisesChangeOnlyForTheUser) {
   EXPECT_EQ(changes.count, 0);
   // The arrows sit inside the bounds, at the right end of the edit; only
   // the edit is a tab stop.
-  RECT edit{}, arrows{};
-  GetWindowRect(number.Handle(), &edit);
-  GetWindowRect(number.Arrows(), &arrows);
+  const RECT edit = WindowRectOf(number.Handle());
+  const RECT arrows = WindowRectOf(number.Arrows());
   // (They take the edit's right border as theirs.)
   EXPECT_NEAR(arrows.left, edit.right, GetSystemMetrics(SM_CXEDGE));
   EXPECT_LE(arrows.right - edit.left, form_->Scale(50));
@@ -698,25 +686,11 @@ void ChangeDpi(HWND form, int dpi, RECT suggested) {
   Pump(50);
 }
 
-RECT WindowRectOf(HWND w) {
-  RECT r{};
-  GetWindowRect(w, &r);
-  return r;
-}
-
-SIZE ClientSizeOf(HWND w) {
-  RECT r{};
-  GetClientRect(w, &r);
-  return {r.right, r.bottom};
-}
-
 int FontHeightOf(HFONT font) {
   LOGFONTW lf{};
   GetObjectW(font, sizeof lf, &lf);
   return lf.lfHeight;
 }
-
-bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 
 bool operator==(const Bounds& a, const Bounds& b) {
   return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
@@ -916,9 +890,7 @@ class DialogPresser {
 
  private:
   static BOOL CALLBACK Visit(HWND window, LPARAM) {
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+    if (ClassOf(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
     wchar_t text[256] = {};
     GetDlgItemTextW(window, 0xFFFF, text, 256);
     text_ = text;

@@ -13,6 +13,7 @@
 #include "win/support/FaketimeClock.h"
 #include "win/support/SettingsDialogDriver.h"
 #include "win/support/TestApplication.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 
@@ -91,9 +92,7 @@ LRESULT WavListExtent(HWND dialog, int dpi) {
   EnumChildWindows(
       dialog,
       [](HWND child, LPARAM param) -> BOOL {
-        wchar_t name[32] = {};
-        GetClassNameW(child, name, 32);
-        if (lstrcmpiW(name, L"ListBox") != 0) return TRUE;
+        if (lstrcmpiW(ClassOf(child).c_str(), L"ListBox") != 0) return TRUE;
         if (GetWindowLongW(child, GWL_STYLE) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) {
           return TRUE;
         }

@@ -14,6 +14,7 @@
 #include "win/AnsiText.h"
 #include "win/Files.h"
 #include "win/IniFile.h"
+#include "win/support/FolderListing.h"
 #include "support/FixedClock.h"
 
 namespace {
@@ -38,18 +39,7 @@ class TempFolder {
   }
   std::wstring operator/(const std::wstring& name) const { return path_ + L"\\" + name; }
 
-  std::vector<std::wstring> Files() const {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-      const std::wstring name = found.cFileName;
-      if (name != L"." && name != L"..") names.push_back(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-  }
+  std::vector<std::wstring> Files() const { return FilesIn(path_); }
 
  private:
   static inline int counter_ = 0;
@@ -266,8 +256,7 @@ TEST(IniFile, InterruptedSavesAreRemoved) {
     WriteBytes(folder / name, "[Position]\r\nTop=1\r\n");
   }
   RemoveInterruptedSaves(folder / L"quorvel.ini");
-  std::vector<std::wstring> left = folder.Files();
-  std::sort(left.begin(), left.end());
+  const std::vector<std::wstring> left = folder.Files();
   std::vector<std::wstring> expected = kept;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(left, expected);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "win/support/ClockProcess.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 
@@ -47,12 +48,6 @@ std::string ValueOf(const std::string& ini, const std::string& key) {
   std::smatch m;
   std::regex re("(^|\n)" + key + "=([^\r\n]*)");
   return std::regex_search(ini, m, re) ? m[2].str() : "<missing>";
-}
-
-RECT WindowRectOf(HWND w) {
-  RECT r{};
-  GetWindowRect(w, &r);
-  return r;
 }
 
 }  // namespace
@@ -124,8 +119,7 @@ TEST(MainWindow, ReadOnlySettingsFileIsReportedAndLeftUnchanged) {
   SetFileAttributesW(clock.IniPath().c_str(), FILE_ATTRIBUTE_READONLY);
   HWND w = clock.Start();
   ASSERT_NE(w, nullptr);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
+  const DWORD pid = ProcessOf(w);
   PostMessageW(w, WM_CLOSE, 0, 0);
   HWND box = WaitForMessageBoxOf(pid, 10000);
   ASSERT_NE(box, nullptr);

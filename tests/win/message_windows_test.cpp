@@ -17,15 +17,11 @@
 #include "win/Application.h"
 #include "win/support/ClockProcess.h"
 #include "support/FixedClock.h"
+#include "win/support/ScreenCapture.h"
 #include "win/support/TestApplication.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
-
-RECT WindowRectOf(HWND w) {
-  RECT r{};
-  GetWindowRect(w, &r);
-  return r;
-}
 
 bool IsCentred(HWND w) {
   const RECT r = WindowRectOf(w);
@@ -33,12 +29,6 @@ bool IsCentred(HWND w) {
   const int height = r.bottom - r.top;
   return r.left == (GetSystemMetrics(SM_CXSCREEN) - width) / 2 &&
          r.top == (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-}
-
-SIZE ClientSize(HWND w) {
-  RECT r{};
-  GetClientRect(w, &r);
-  return {r.right, r.bottom};
 }
 
 // The window's region, in window coordinates; null when it has none.
@@ -109,9 +99,7 @@ void ClickAt(HWND w, POINT inWindow) {
 HWND FlashTimerWindow() {
   HWND w = nullptr;
   while ((w = FindWindowExW(HWND_MESSAGE, w, L"QuorvelTimer", nullptr)) != nullptr) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(w, &pid);
-    if (pid == GetCurrentProcessId()) return w;
+    if (ProcessOf(w) == GetCurrentProcessId()) return w;
   }
   return nullptr;
 }
@@ -159,8 +147,8 @@ TEST_F(MessageWindowTest, OpensCentredOnTopAndShapedByTheMomentItOpened) {
     EXPECT_TRUE(IsWindowVisible(w));
     EXPECT_TRUE(GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_FALSE(GetWindowLongPtrW(w, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME));
-    EXPECT_EQ(580, ClientSize(w).cx);
-    EXPECT_EQ(116, ClientSize(w).cy);
+    EXPECT_EQ(580, ClientSizeOf(w).cx);
+    EXPECT_EQ(116, ClientSizeOf(w).cy);
     EXPECT_TRUE(IsCentred(w));
 
     // The shape is the two lines of text, inside the window and far from
@@ -341,9 +329,7 @@ int OpenFormCount() {
   int count = 0;
   HWND w = nullptr;
   while ((w = FindWindowExW(nullptr, w, L"QuorvelForm", nullptr)) != nullptr) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(w, &pid);
-    if (pid == GetCurrentProcessId()) ++count;
+    if (ProcessOf(w) == GetCurrentProcessId()) ++count;
   }
   return count;
 }
@@ -393,9 +379,8 @@ TEST_F(TextMessageWindowTest, SnoozeButtonOnlyWhenTheAlarmSnoozes) {
   HWND w = TextMessageForm->Handle();
   HWND snooze = FindWindowExW(w, nullptr, L"Button", L"スヌーズ");
   ASSERT_NE(nullptr, snooze);
-  RECT button{}, ok{};
-  GetWindowRect(snooze, &button);
-  GetWindowRect(TextMessageForm->BitBtn1.Handle(), &ok);
+  const RECT button = WindowRectOf(snooze);
+  const RECT ok = WindowRectOf(TextMessageForm->BitBtn1.Handle());
   EXPECT_EQ(button.top, ok.top) << "beside OK";
   EXPECT_LT(button.right, ok.left);
   EXPECT_EQ(TextMessageForm->BitBtn1.Handle(), GetFocus()) << "Enter still means OK";
@@ -420,8 +405,8 @@ TEST_F(TextMessageWindowTest, TwoWindowsFromOneFileCloseEachOnlyItself) {
     const HWND w = form->Handle();
     EXPECT_TRUE(IsWindowVisible(w));
     EXPECT_TRUE(IsCentred(w));
-    EXPECT_EQ(344, ClientSize(w).cx);
-    EXPECT_EQ(102, ClientSize(w).cy);
+    EXPECT_EQ(344, ClientSizeOf(w).cx);
+    EXPECT_EQ(102, ClientSizeOf(w).cy);
     wchar_t caption[32] = {};
     GetWindowTextW(w, caption, 32);
     EXPECT_STREQ(L"メッセージ", caption);

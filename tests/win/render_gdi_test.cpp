@@ -10,6 +10,7 @@
 #include "win/GdiCanvas.h"
 #include "settings/SettingsCodec.h"
 #include "support/FixedClock.h"
+#include "win/support/PlainWindow.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ namespace {
 class GdiRenderTest : public testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"QuorvelRenderTest";
-    RegisterClassW(&wc);
-    window_ = CreateWindowExW(WS_EX_TOOLWINDOW, L"QuorvelRenderTest", L"", WS_POPUP, 10, 10,
-                              200, 200, nullptr, nullptr, wc.hInstance, nullptr);
+    window_ = CreatePlainPopup(WS_EX_TOOLWINDOW, {10, 10, 210, 210});
     ASSERT_NE(window_, nullptr);
   }
   void TearDown() override {

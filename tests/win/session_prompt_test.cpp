@@ -14,6 +14,7 @@
 #include "win/support/ClockProcess.h"
 #include "win/support/FaketimeClock.h"
 #include "win/support/UserInput.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 
@@ -23,24 +24,10 @@ enum MenuEntry { kLogOff = 6, kReboot = 7, kExitWindow = 8 };
 constexpr wchar_t kShutdownPrompt[] = L"Windowsをシャットダウンしますか？";
 constexpr wchar_t kRefusal[] = L"Windowsを終了できませんでした。";
 
-RECT WindowRectOf(HWND w) {
-  RECT r{};
-  GetWindowRect(w, &r);
-  return r;
-}
-
-bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
-
 // The clock's centre lies on both hands at any time.
 POINT CentreOf(HWND clock) {
   const RECT r = WindowRectOf(clock);
   return {r.left + 100, r.top + 100};
-}
-
-DWORD ProcessOf(HWND w) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  return pid;
 }
 
 bool WaitGone(HWND w, DWORD timeoutMs) {

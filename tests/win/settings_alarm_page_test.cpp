@@ -15,6 +15,7 @@
 #include "win/support/FaketimeClock.h"
 #include "win/support/SettingsDialogDriver.h"
 #include "win/support/UserInput.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -14,28 +13,11 @@
 #include <vector>
 
 #include "win/support/ClockProcess.h"
+#include "win/support/FolderListing.h"
+#include "win/support/ScreenCapture.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
-
-DWORD ProcessOf(HWND window) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
-  return pid;
-}
-
-std::vector<std::wstring> FilesIn(const std::wstring& folder) {
-  std::vector<std::wstring> names;
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do {
-    const std::wstring name = found.cFileName;
-    if (name != L"." && name != L"..") names.push_back(name);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 const std::vector<std::wstring> kProgramAndSettings = {L"quorvel.exe", L"quorvel.ini"};
 
@@ -60,34 +42,6 @@ bool ShowsTheDefaultDial(HWND window) {
 
 bool IsTopmost(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
-// The screen's pixels where the window is, as the user sees them.
-std::vector<uint32_t> PixelsOf(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  const int width = r.right - r.left;
-  const int height = r.bottom - r.top;
-  const HDC screen = GetDC(nullptr);
-  const HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  std::vector<uint32_t> pixels;
-  if (bits) pixels.assign(static_cast<uint32_t*>(bits), static_cast<uint32_t*>(bits) + width * height);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
-
 // Started on a settings file it cannot read, the clock has every default:
 // its place and size, kept in front, the default dial. Once it runs it
 // says so, with the file's path and the system's reason, and ticks on
@@ -98,8 +52,7 @@ void ExpectDefaultsAReportAndNoSave(ClockProcess& clock, DWORD error,
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Eventually([&] { return ShowsTheDefaultDial(window); }));
   EXPECT_TRUE(Eventually([&] { return IsTopmost(window); })) << "kept in front";
-  RECT r{};
-  GetWindowRect(window, &r);
+  const RECT r = WindowRectOf(window);
   EXPECT_EQ(r.left, 0);
   EXPECT_EQ(r.top, 0);
   EXPECT_EQ(r.right - r.left, 200);
@@ -111,8 +64,8 @@ void ExpectDefaultsAReportAndNoSave(ClockProcess& clock, DWORD error,
   EXPECT_NE(says.find(clock.IniPath()), std::wstring::npos) << "the file's path";
   EXPECT_NE(says.find(L"(エラー " + std::to_wstring(error) + L")"), std::wstring::npos) << "the reason";
   // The second marker steps behind the box: the clock's picture changes.
-  const std::vector<uint32_t> before = PixelsOf(window);
-  EXPECT_TRUE(Eventually([&] { return PixelsOf(window) != before; })) << "the clock stands still";
+  const std::vector<DWORD> before = ScreenPixels(window);
+  EXPECT_TRUE(Eventually([&] { return ScreenPixels(window) != before; })) << "the clock stands still";
   EXPECT_TRUE(IsWindow(box)) << "the box went by itself";
   PostMessageW(box, WM_COMMAND, IDOK, 0);
   for (int waited = 0; IsWindow(box) && waited < 10000; waited += 100) Sleep(100);

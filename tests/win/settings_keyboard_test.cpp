@@ -10,22 +10,11 @@
 #include "win/support/ClockProcess.h"
 #include "win/support/SettingsDialogDriver.h"
 #include "win/support/UserInput.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 
 constexpr int kPageCount = 6;
-
-std::wstring ClassOf(HWND w) {
-  wchar_t name[64] = {};
-  GetClassNameW(w, name, 64);
-  return name;
-}
-
-std::wstring TextOf(HWND w) {
-  wchar_t text[256] = {};
-  GetWindowTextW(w, text, 256);
-  return text;
-}
 
 // The class name for a failure message (class names are ASCII).
 std::string ClassText(HWND w) {

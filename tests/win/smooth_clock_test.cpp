@@ -14,8 +14,10 @@
 
 #include "win/support/ClockProcess.h"
 #include "win/support/FaketimeClock.h"
+#include "win/support/ScreenCapture.h"
 #include "win/support/SettingsDialogDriver.h"
 #include "win/support/UserInput.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "support/FixedClock.h"
 #include "win/GdiLayeredWindow.h"
 #include "win/GdiTextRaster.h"
+#include "win/support/PlainWindow.h"
+#include "win/support/ScreenCapture.h"
 
 namespace {
 
@@ -21,13 +23,8 @@ constexpr int kTop = 200;
 class SmoothWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"QuorvelSmoothTest";
-    RegisterClassW(&wc);
-    window_ = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"QuorvelSmoothTest", L"",
-                              WS_POPUP, kLeft, kTop, 200, 200, nullptr, nullptr, wc.hInstance, nullptr);
+    window_ = CreatePlainPopup(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST,
+                               {kLeft, kTop, kLeft + 200, kTop + 200});
     ASSERT_NE(window_, nullptr);
     target.SetClientSize(200, 200);
   }
@@ -37,12 +34,7 @@ class SmoothWindowTest : public testing::Test {
   }
 
   // The screen's pixel at a point of the window, once the window shows.
-  COLORREF ScreenPixel(int x, int y) {
-    HDC screen = GetDC(nullptr);
-    const COLORREF pixel = GetPixel(screen, kLeft + x, kTop + y);
-    ReleaseDC(nullptr, screen);
-    return pixel;
-  }
+  COLORREF ScreenPixel(int x, int y) { return ::ScreenPixel(kLeft + x, kTop + y); }
   void Pump() {
     MSG msg;
     for (int i = 0; i < 20; ++i) {

@@ -14,6 +14,7 @@
 #include "win/Application.h"
 #include "win/Controls.h"
 #include "win/support/TestApplication.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 
@@ -59,14 +60,8 @@ class WindowsEnvironment : public ::testing::Environment {
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new WindowsEnvironment);
 
-RECT ScreenRectOf(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return r;
-}
-
 bool IsCentredOnScreen(HWND window) {
-  RECT r = ScreenRectOf(window);
+  const RECT r = WindowRectOf(window);
   int dx = (r.left + r.right) - GetSystemMetrics(SM_CXSCREEN);
   int dy = (r.top + r.bottom) - GetSystemMetrics(SM_CYSCREEN);
   return std::abs(dx) <= 1 && std::abs(dy) <= 1;

@@ -11,6 +11,7 @@
 #include "win/Handles.h"
 #include "win/StartupRegistry.h"
 #include "win/support/ClockProcess.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 
@@ -97,9 +98,7 @@ TEST(StartupSwitch, AnUnknownSwitchStartsTheClock) {
   for (int i = 0; i < 300 && !window; ++i) {
     HWND candidate = nullptr;
     while ((candidate = FindWindowExW(nullptr, candidate, L"QuorvelForm", L"MainForm")) != nullptr) {
-      DWORD pid = 0;
-      GetWindowThreadProcessId(candidate, &pid);
-      if (pid == pi.dwProcessId) window = candidate;
+      if (ProcessOf(candidate) == pi.dwProcessId) window = candidate;
     }
     if (!window) Sleep(100);
   }

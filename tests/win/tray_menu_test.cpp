@@ -8,6 +8,7 @@
 
 #include "win/support/ClockProcess.h"
 #include "win/support/UserInput.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ class TrayMenuTest : public ::testing::Test {
     ASSERT_NE(window_, nullptr);
     Xdotool("mousemove 600 600");
   }
-  RECT Rect() const {
-    RECT r{};
-    GetWindowRect(window_, &r);
-    return r;
-  }
+  RECT Rect() const { return WindowRectOf(window_); }
   // The clock's centre lies on both hands at any time.
   POINT Centre() const {
     RECT r = Rect();
@@ -59,8 +56,7 @@ TEST_F(TrayMenuTest, RightClickOpensTheMenuAtThePointer) {
   POINT c = Centre();
   HWND popup = RightClickForMenu(c.x, c.y);
   ASSERT_NE(popup, nullptr);
-  RECT r{};
-  GetWindowRect(popup, &r);
+  const RECT r = WindowRectOf(popup);
   EXPECT_GE(r.left, c.x - 1);
   EXPECT_GE(r.top, c.y - 1);
   Xdotool("key Escape");
@@ -165,8 +161,7 @@ TEST_F(TrayMenuTest, TemaeSwitchesBetweenAboveAndBehindOtherWindowsAndIsSaved) {
 
 TEST_F(TrayMenuTest, SessionCommandsAskFirstAndCancelLeavesTheClockRunning) {
   StartClock(L"session");
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window_, &pid);
+  const DWORD pid = ProcessOf(window_);
   const struct {
     MenuEntry entry;
     const wchar_t* prompt;
@@ -194,9 +189,7 @@ int VisiblePopupMenus() {
   int count = 0;
   EnumWindows(
       [](HWND w, LPARAM counter) -> BOOL {
-        wchar_t cls[16] = {};
-        GetClassNameW(w, cls, 16);
-        if (std::wstring(cls) == L"#32768" && IsWindowVisible(w)) ++*reinterpret_cast<int*>(counter);
+        if (ClassOf(w) == L"#32768" && IsWindowVisible(w)) ++*reinterpret_cast<int*>(counter);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&count));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "win/support/ClockProcess.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ constexpr SIZE_T kMemoryLimit = 400u << 20;
 
 // The program's peak memory so far; 0 when Windows does not tell.
 SIZE_T PeakMemoryOf(HWND w) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, ProcessOf(w));
   if (!process) return 0;
   PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;

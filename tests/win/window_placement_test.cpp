@@ -8,14 +8,9 @@
 #include <string>
 
 #include "win/support/ClockProcess.h"
+#include "win/support/WindowQueries.h"
 
 namespace {
-
-RECT WindowRectOf(HWND w) {
-  RECT r{};
-  GetWindowRect(w, &r);
-  return r;
-}
 
 // The work area of the one monitor of the test display.
 RECT WorkArea() {

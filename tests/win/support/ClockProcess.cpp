@@ -5,6 +5,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "win/support/WindowQueries.h"
+
 namespace {
 
 struct FindData {
@@ -14,11 +16,7 @@ struct FindData {
 
 BOOL CALLBACK FindClockWindow(HWND hwnd, LPARAM lp) {
   auto* d = reinterpret_cast<FindData*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  wchar_t caption[64] = {};
-  GetWindowTextW(hwnd, caption, 64);
-  if (pid == d->pid && std::wstring(caption) == L"MainForm") {
+  if (ProcessOf(hwnd) == d->pid && TextOf(hwnd) == L"MainForm") {
     d->found = hwnd;
     return FALSE;
   }
@@ -34,11 +32,7 @@ struct AppWindowSearch {
 
 BOOL CALLBACK FindAppWindow(HWND hwnd, LPARAM lp) {
   auto* d = reinterpret_cast<AppWindowSearch*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  wchar_t name[64] = {};
-  GetClassNameW(hwnd, name, 64);
-  if (pid == d->pid && std::wstring(name) == L"QuorvelApplication") {
+  if (ProcessOf(hwnd) == d->pid && ClassOf(hwnd) == L"QuorvelApplication") {
     d->found = hwnd;
     return FALSE;
   }
@@ -52,11 +46,7 @@ struct SplashSearch {
 
 BOOL CALLBACK FindSplash(HWND hwnd, LPARAM lp) {
   auto* d = reinterpret_cast<SplashSearch*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  wchar_t caption[64] = {};
-  GetWindowTextW(hwnd, caption, 64);
-  if (pid == d->pid && std::wstring(caption) == L"OpenForm") {
+  if (ProcessOf(hwnd) == d->pid && TextOf(hwnd) == L"OpenForm") {
     d->found = true;
     return FALSE;
   }
@@ -76,13 +66,6 @@ std::wstring TestExeDir() {
   GetModuleFileNameW(nullptr, path, MAX_PATH);
   std::wstring p(path);
   return p.substr(0, p.find_last_of(L"\\/"));
-}
-
-COLORREF ScreenPixel(int x, int y) {
-  HDC screen = GetDC(nullptr);
-  COLORREF c = GetPixel(screen, x, y);
-  ReleaseDC(nullptr, screen);
-  return c;
 }
 
 ClockProcess::ClockProcess(const std::wstring& name, const std::wstring& program) {
@@ -189,9 +172,7 @@ HWND WaitForMessageBoxOf(DWORD pid, DWORD timeoutMs) {
   for (;;) {
     HWND box = nullptr;
     while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(box, &owner);
-      if (owner == pid && IsWindowVisible(box)) return box;
+      if (ProcessOf(box) == pid && IsWindowVisible(box)) return box;
     }
     if (GetTickCount() - start >= timeoutMs) return nullptr;
     Sleep(50);
@@ -201,9 +182,7 @@ HWND WaitForMessageBoxOf(DWORD pid, DWORD timeoutMs) {
 std::wstring ChildTexts(HWND window) {
   std::wstring all;
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t text[256] = {};
-    GetWindowTextW(child, text, 256);
-    all += text;
+    all += TextOf(child);
     all += L"\n";
   }
   return all;

@@ -50,9 +50,6 @@ class ClockProcess {
 // The directory that holds the running test executable.
 std::wstring TestExeDir();
 
-// The screen pixel at (x, y), as 0x00BBGGRR.
-COLORREF ScreenPixel(int x, int y);
-
 // Whether the splash window of process `pid` is still there: the first
 // show lets it go, and it is gone once the message loop gets to it.
 bool SplashExists(DWORD pid);

@@ -3,28 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "win/support/WindowQueries.h"
+
 namespace {
 
 constexpr wchar_t kFormClass[] = L"QuorvelForm";
 constexpr wchar_t kClockCaption[] = L"MainForm";
-
-std::wstring ClassOf(HWND w) {
-  wchar_t name[64] = {};
-  GetClassNameW(w, name, 64);
-  return name;
-}
-
-std::wstring CaptionOf(HWND w) {
-  wchar_t text[256] = {};
-  GetWindowTextW(w, text, 256);
-  return text;
-}
-
-DWORD ProcessOf(HWND w) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  return pid;
-}
 
 std::wstring ImagePathOf(DWORD pid) {
   HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
@@ -44,7 +28,7 @@ struct ClockSearch {
 
 BOOL CALLBACK FindClock(HWND w, LPARAM lp) {
   auto* search = reinterpret_cast<ClockSearch*>(lp);
-  if (ClassOf(w) != kFormClass || CaptionOf(w) != kClockCaption) return TRUE;
+  if (ClassOf(w) != kFormClass || TextOf(w) != kClockCaption) return TRUE;
   if (CompareStringOrdinal(ImagePathOf(ProcessOf(w)).c_str(), -1, search->exe.c_str(), -1, TRUE) !=
       CSTR_EQUAL) {
     return TRUE;
@@ -63,7 +47,7 @@ struct FormSearch {
 BOOL CALLBACK FindForms(HWND w, LPARAM lp) {
   auto* search = reinterpret_cast<FormSearch*>(lp);
   if (ProcessOf(w) != search->pid || !IsWindowVisible(w) || ClassOf(w) != kFormClass) return TRUE;
-  const std::wstring caption = CaptionOf(w);
+  const std::wstring caption = TextOf(w);
   if (caption == kClockCaption) return TRUE;
   if (!search->caption.empty() && caption != search->caption) return TRUE;
   if (!search->found) search->found = w;

@@ -5,13 +5,9 @@
 #include <algorithm>
 
 #include "win/support/FaketimeClock.h"
+#include "win/support/ScreenCapture.h"
 #include "win/support/UserInput.h"
-
-RECT WindowRectOf(HWND w) {
-  RECT r{};
-  GetWindowRect(w, &r);
-  return r;
-}
+#include "win/support/WindowQueries.h"
 
 // The window's shape as bytes: equal bytes, equal shape.
 std::vector<char> ShapeOf(HWND w) {
@@ -45,10 +41,8 @@ HWND FindDescendant(HWND parent, const std::wstring& className, const std::wstri
       parent,
       [](HWND w, LPARAM p) -> BOOL {
         auto* f = reinterpret_cast<Found*>(p);
-        wchar_t cls[64] = {}, caption[128] = {};
-        GetClassNameW(w, cls, 64);
-        GetWindowTextW(w, caption, 128);
-        if (lstrcmpiW(cls, f->className.c_str()) == 0 && (f->text.empty() || f->text == caption)) {
+        if (lstrcmpiW(ClassOf(w).c_str(), f->className.c_str()) == 0 &&
+            (f->text.empty() || f->text == TextOf(w))) {
           f->result = w;
           return FALSE;
         }
@@ -68,9 +62,7 @@ std::vector<HWND> TrackBars(HWND dialog, int min, int max) {
       dialog,
       [](HWND w, LPARAM p) -> BOOL {
         auto* s = reinterpret_cast<Search*>(p);
-        wchar_t cls[64] = {};
-        GetClassNameW(w, cls, 64);
-        if (lstrcmpiW(cls, TRACKBAR_CLASSW) == 0 &&
+        if (lstrcmpiW(ClassOf(w).c_str(), TRACKBAR_CLASSW) == 0 &&
             SendMessageW(w, TBM_GETRANGEMIN, 0, 0) == s->min &&
             SendMessageW(w, TBM_GETRANGEMAX, 0, 0) == s->max) {
           s->bars.push_back(w);
@@ -93,35 +85,7 @@ bool WaitGone(HWND w, DWORD timeoutMs) {
   return !IsWindow(w);
 }
 
-// Pixels of exactly `color` on the screen inside a window. The screen is
-// copied once: a pixel read at a time costs a round trip to the X server.
-std::vector<DWORD> ScreenPixels(HWND w) {
-  const RECT r = WindowRectOf(w);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = -height;  // top row first
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, dib);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  GdiFlush();
-  const auto* first = static_cast<const DWORD*>(bits);
-  std::vector<DWORD> pixels(first, first + static_cast<size_t>(width) * height);
-  for (DWORD& p : pixels) p &= 0xFFFFFF;
-  SelectObject(memory, old);
-  DeleteObject(dib);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
-
+// Pixels of exactly `color` on the screen inside a window.
 int PixelsOf(HWND w, COLORREF color) {
   const DWORD wanted = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
   const std::vector<DWORD> pixels = ScreenPixels(w);
@@ -131,12 +95,6 @@ int PixelsOf(HWND w, COLORREF color) {
 bool Ticks(HWND clock) {
   const std::vector<DWORD> before = ScreenPixels(clock);
   return WaitFor([&] { return ScreenPixels(clock) != before; }, 2500);
-}
-
-DWORD ProcessOf(HWND w) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  return pid;
 }
 
 // Right-clicks the clock, chooses "設定" and waits for the dialog. A busy

@@ -11,9 +11,6 @@
 // The settings dialog of a running clock, found and driven from the test
 // process as a user would: the menu, the mouse and the keyboard.
 
-RECT WindowRectOf(HWND w);
-DWORD ProcessOf(HWND w);
-
 // The window's shape as bytes: equal bytes, equal shape.
 std::vector<char> ShapeOf(HWND w);
 
@@ -35,10 +32,6 @@ bool WaitFor(Check check, DWORD timeoutMs = 3000) {
   }
   return check();
 }
-
-// The screen inside a window, as 0x00RRGGBB, top row first. The screen is
-// copied at once: a pixel read at a time costs a round trip to the X server.
-std::vector<DWORD> ScreenPixels(HWND w);
 
 // Pixels of exactly `color` on the screen inside a window.
 int PixelsOf(HWND w, COLORREF color);
