@@ -170,7 +170,7 @@ const std::vector<ControlRow> kGeneralPage = {
 const std::vector<ControlRow> kAlarmPage = {
     Row<TLabel>{&TSetForm::Label9, {.bounds = {1, 5, 0, 0}, .caption = L"時間の設定", .autoSize = true}},
     Row<TDateTimePicker>{&TSetForm::DateTime1, {.bounds = {72, 0, 91, 23}, .font = &kPickerFont},
-                         &TSetForm::DateTime1Change},
+                         {&TSetForm::DateTime1Change, Control::DateTime1}},
     Row<TCheckListBox>{&TSetForm::CListBox,
                        {.bounds = {0, 24, 93, 97},
                         .font = &kListFont,
@@ -469,6 +469,10 @@ ControlValue TSetForm::Value(Control control) const {
       value = c.Value();
     } else if constexpr (std::is_same_v<C, TUpDown>) {
       value = c.Position();
+    } else if constexpr (std::is_same_v<C, TMemo>) {
+      value = c.Text();
+    } else if constexpr (std::is_same_v<C, TDateTimePicker>) {
+      value = DateTimeOf(c.Time());
     }
   });
   return value;
@@ -491,6 +495,10 @@ void TSetForm::SetValue(Control control, const ControlValue& value) {
       c.SetValue(std::get<std::wstring>(value));
     } else if constexpr (std::is_same_v<C, TUpDown>) {
       c.SetPosition(std::get<int>(value));
+    } else if constexpr (std::is_same_v<C, TMemo>) {
+      c.SetText(std::get<std::wstring>(value));
+    } else if constexpr (std::is_same_v<C, TDateTimePicker>) {
+      c.SetTime(SystemTimeOf(std::get<double>(value)));
     }
   });
 }
@@ -514,8 +522,10 @@ std::optional<ChosenFont> TSetForm::ChooseFont(const ChosenFont& preset) {
 }
 
 int TSetForm::ClockClientWidth() const { return mainForm_.ClientWidth(); }
-void TSetForm::SetClockClientWidth(int width) { mainForm_.SetClientWidth(width); }
-void TSetForm::SetClockClientHeight(int height) { mainForm_.SetClientHeight(height); }
+void TSetForm::SetClockClientSize(int side) {
+  mainForm_.SetClientWidth(side);
+  mainForm_.SetClientHeight(side);
+}
 void TSetForm::RedrawClock() { mainForm_.FormShow(this); }
 void TSetForm::SetMainTimer(bool enabled) {
   if (enabled) mainForm_.Tick.PassOver();
@@ -579,10 +589,6 @@ void TSetForm::SelectEntry(int entry) {
   CListBox.SetItemIndex(entry);
   ListBox.SetItemIndex(entry);
 }
-double TSetForm::PickerTime() const { return DateTimeOf(DateTime1.Time()); }
-void TSetForm::SetPickerTime(double dateTime) { DateTime1.SetTime(SystemTimeOf(dateTime)); }
-std::wstring TSetForm::MemoText() const { return Memo.Text(); }
-void TSetForm::SetMemoText(const std::wstring& text) { Memo.SetText(text); }
 std::optional<std::vector<std::string>> TSetForm::ReadMessageFile() {
   const std::wstring path = MessageFilePath(ExePath());
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&

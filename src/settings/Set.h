@@ -139,8 +139,7 @@ class TSetForm : public TForm, private SetFormHost {
   std::optional<Color> ChooseColor(Color preset) override;
   std::optional<ChosenFont> ChooseFont(const ChosenFont& preset) override;
   int ClockClientWidth() const override;
-  void SetClockClientWidth(int width) override;
-  void SetClockClientHeight(int height) override;
+  void SetClockClientSize(int side) override;
   void RedrawClock() override;
   void SetMainTimer(bool enabled) override;
   void ClearAlarmLists() override;
@@ -155,10 +154,6 @@ class TSetForm : public TForm, private SetFormHost {
   void SetWavListExtent(int textPixels, int margin) override;
   int SelectedEntry() const override;
   void SelectEntry(int entry) override;
-  double PickerTime() const override;
-  void SetPickerTime(double dateTime) override;
-  std::wstring MemoText() const override;
-  void SetMemoText(const std::wstring& text) override;
   std::optional<std::vector<std::string>> ReadMessageFile() override;
   std::wstring WriteMessageFile(const std::string& bytes) override;
   std::optional<std::wstring> ChooseWavFile(const std::optional<std::wstring>& preset) override;

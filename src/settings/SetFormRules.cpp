@@ -220,7 +220,7 @@ void SetFormRules::FillAlarmPage() {
   for (const std::string& line : lines.value_or(std::vector<std::string>())) {
     memo.push_back(codec_.ToWide(line));
   }
-  host_.SetMemoText(JoinLines(memo));
+  host_.SetValue(Control::Memo, JoinLines(memo));
   for (int i = 0; i < kAlarmSlots; ++i) {
     host_.AddAlarmEntry(DateTimeToStr(settings_.AlarmTime[i], locale_),
                         codec_.ToWide(settings_.WaveFileName[i]), settings_.AlarmEnable[i]);
@@ -240,7 +240,8 @@ void SetFormRules::Close() {
   // The message file is written only when its page was there to edit it.
   // An empty memo over a file that could not be read is no text of the
   // user's: the file stays as it is.
-  const std::wstring memo = alarmShown_ ? host_.MemoText() : std::wstring();
+  const std::wstring memo =
+      alarmShown_ ? std::get<std::wstring>(host_.Value(Control::Memo)) : std::wstring();
   if (alarmShown_ && (!keepUnreadMessageFile_ || !memo.empty())) {
     std::string bytes;
     for (const std::wstring& line : MemoLines(memo)) bytes += codec_.ToAnsi(line) + "\r\n";
@@ -250,8 +251,7 @@ void SetFormRules::Close() {
   const int size = host_.Made(Control::SizeTrackBar)
                        ? std::get<int>(host_.Value(Control::SizeTrackBar))
                        : std::clamp(host_.ClockClientWidth(), kSizeBarMin, kSizeBarMax);
-  host_.SetClockClientWidth(size);
-  host_.SetClockClientHeight(size);
+  host_.SetClockClientSize(size);
   host_.RedrawClock();
   host_.SetStatusTimer(false);
   host_.SetMainTimer(true);
@@ -287,10 +287,7 @@ void SetFormRules::FontButtonClick(FontButton button) {
 }
 
 void SetFormRules::SizeBarChange() {
-  // Width first, then height: the clock keeps its top-left corner.
-  const int position = std::get<int>(host_.Value(Control::SizeTrackBar));
-  host_.SetClockClientWidth(position);
-  host_.SetClockClientHeight(position);
+  host_.SetClockClientSize(std::get<int>(host_.Value(Control::SizeTrackBar)));
   host_.RedrawClock();
 }
 
@@ -303,7 +300,8 @@ void SetFormRules::FitWavList() {
 }
 
 void SetFormRules::SetPickerTimeOfDay(double timeOfDay) {
-  host_.SetPickerTime(WithTimeOfDay(host_.PickerTime(), timeOfDay));
+  const double shown = std::get<double>(host_.Value(Control::DateTime1));
+  host_.SetValue(Control::DateTime1, WithTimeOfDay(shown, timeOfDay));
 }
 
 void SetFormRules::CListBoxClick(int selected) {
@@ -371,7 +369,8 @@ void SetFormRules::TestButtonClick() {
   if (selected < 0) return;
   host_.PlayWave(settings_.WaveFileName[selected]);
   // The memo as it is now, typed or not, saved or not.
-  if (settings_.TextMessage) host_.OpenTextWindow(JoinLines(MemoLines(host_.MemoText())));
+  if (settings_.TextMessage) host_.OpenTextWindow(
+      JoinLines(MemoLines(std::get<std::wstring>(host_.Value(Control::Memo)))));
   RunAlarmEffect(settings_.AlarmAction, host_);
 }
 

@@ -54,8 +54,9 @@ class SetFormHost : public AlarmEffects {
 
   // The main window: its client size, its full rebuild, its one-second timer.
   virtual int ClockClientWidth() const = 0;
-  virtual void SetClockClientWidth(int width) = 0;
-  virtual void SetClockClientHeight(int height) = 0;
+  // A square client, width first, then height: the clock keeps its top-left
+  // corner.
+  virtual void SetClockClientSize(int side) = 0;
   virtual void RedrawClock() = 0;
   virtual void SetMainTimer(bool enabled) = 0;
 
@@ -81,13 +82,6 @@ class SetFormHost : public AlarmEffects {
   virtual int SelectedEntry() const = 0;
   // Selects an entry in both lists (-1: none).
   virtual void SelectEntry(int entry) = 0;
-  // The time picker `DateTime1`: a date-time value, of which it shows the
-  // time of day.
-  virtual double PickerTime() const = 0;
-  virtual void SetPickerTime(double dateTime) = 0;
-  // The memo `Memo`: its text with CR LF between lines.
-  virtual std::wstring MemoText() const = 0;
-  virtual void SetMemoText(const std::wstring& text) = 0;
 
   // "Message.txt" beside the executable, in the ANSI code page. Reading
   // gives its lines: none when there is no such file, nullopt when the file

@@ -54,6 +54,7 @@ class Control {
   static constexpr std::string_view BackColorButton = "BackColorButton";
   static constexpr std::string_view SizeTrackBar = "SizeTrackBar";
   // Page "アラーム".
+  static constexpr std::string_view DateTime1 = "DateTime1";
   static constexpr std::string_view Memo = "Memo";
   static constexpr std::string_view ActionGroup = "ActionGroup";
   static constexpr std::string_view MessageCheckBox = "MessageCheckBox";
@@ -78,9 +79,10 @@ class Control {
 
 // What a control shows: a check box its state, a track bar its position, a
 // radio group its selected item (-1 none), a colour button its caption's
-// colour, an edit its text, a drop-down list the value of its chosen entry,
-// an up-down's edit its number.
-using ControlValue = std::variant<bool, int, Color, std::wstring>;
+// colour, an edit or the memo its text (the memo's lines joined by CR LF),
+// a drop-down list the value of its chosen entry, an up-down's edit its
+// number, the time picker a date-time value of which it shows the time.
+using ControlValue = std::variant<bool, int, Color, std::wstring, double>;
 
 // How the dialog edits a setting. A fraction of the clock's size shows on a
 // bar in steps of 1/scale, the product truncated; whole numbers show one to

@@ -129,11 +129,24 @@ void RecordingSetFormHost::MovePicker(double value) {
 }
 
 ControlValue RecordingSetFormHost::Value(Control control) const {
+  if (control == Control::Memo) return memo;
+  if (control == Control::DateTime1) return picker;
   const auto found = values.find(control);
   return found == values.end() ? MadeValue(control) : found->second;
 }
 
 void RecordingSetFormHost::SetValue(Control control, const ControlValue& value) {
+  // The memo and the picker are kept as their own fields, as the tests read
+  // them; the picker's time is set without a record.
+  if (control == Control::Memo) {
+    memo = std::get<std::wstring>(value);
+    calls.push_back("memo " + Utf8(memo));
+    return;
+  }
+  if (control == Control::DateTime1) {
+    picker = std::get<double>(value);
+    return;
+  }
   calls.push_back("set " + NameOf(control) + " " + ValueText(value));
   const ControlValue before = Value(control);
   switch (KindOf(control)) {
@@ -190,14 +203,11 @@ std::optional<ChosenFont> RecordingSetFormHost::ChooseFont(const ChosenFont& pre
   return fontAnswer;
 }
 
-void RecordingSetFormHost::SetClockClientWidth(int width) {
-  clientWidth = width;
-  calls.push_back("width " + std::to_string(width));
-}
-
-void RecordingSetFormHost::SetClockClientHeight(int height) {
-  clientHeight = height;
-  calls.push_back("height " + std::to_string(height));
+void RecordingSetFormHost::SetClockClientSize(int side) {
+  clientWidth = side;
+  calls.push_back("width " + std::to_string(side));
+  clientHeight = side;
+  calls.push_back("height " + std::to_string(side));
 }
 
 void RecordingSetFormHost::SetMainTimer(bool on) {
@@ -222,11 +232,6 @@ void RecordingSetFormHost::AddAlarmEntry(const std::wstring& timeText, const std
 void RecordingSetFormHost::SetWavListExtent(int textPixels, int margin) {
   wavExtent = textPixels + margin;
   calls.push_back("wav extent " + std::to_string(wavExtent));
-}
-
-void RecordingSetFormHost::SetMemoText(const std::wstring& text) {
-  memo = text;
-  calls.push_back("memo " + Utf8(text));
 }
 
 std::optional<std::vector<std::string>> RecordingSetFormHost::ReadMessageFile() {

@@ -96,8 +96,7 @@ class RecordingSetFormHost : public SetFormHost {
   std::optional<Color> ChooseColor(Color preset) override;
   std::optional<ChosenFont> ChooseFont(const ChosenFont& preset) override;
   int ClockClientWidth() const override { return clientWidth; }
-  void SetClockClientWidth(int width) override;
-  void SetClockClientHeight(int height) override;
+  void SetClockClientSize(int side) override;
   void RedrawClock() override { calls.push_back("redraw"); }
   void SetMainTimer(bool on) override;
 
@@ -119,10 +118,6 @@ class RecordingSetFormHost : public SetFormHost {
   void SetWavListExtent(int textPixels, int margin) override;
   int SelectedEntry() const override { return timeSelection; }
   void SelectEntry(int entry) override { timeSelection = wavSelection = entry; }
-  double PickerTime() const override { return picker; }
-  void SetPickerTime(double dateTime) override { picker = dateTime; }
-  std::wstring MemoText() const override { return memo; }
-  void SetMemoText(const std::wstring& text) override;
 
   std::optional<std::vector<std::string>> ReadMessageFile() override;
   std::wstring WriteMessageFile(const std::string& bytes) override;
