@@ -5,7 +5,11 @@
 //                       of the same work: the first page's controls (same
 //                       classes, same count) made on a hidden parent, one
 //                       full rebuild of the clock, and a window of the
-//                       dialog's size shown
+//                       dialog's size shown; a second row takes as its
+//                       floor the same work with the frame's windows too
+//                       (the page control and its six tabs, the page's
+//                       window, the status label, the close button), all
+//                       that the dialog shows on its first page
 //   track-bar step      the minute hand's bar moved: store the new length
 //                       and redraw; its floor is the same length stored
 //                       straight into the settings and one full rebuild, so
@@ -79,11 +83,16 @@ const ClassCount kFirstPage[] = {
     {TRACKBAR_CLASSW, TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS, 7},
 };
 
+// The dialog's frame, which every page shows: the page control with its six
+// tabs, the page's own window, the status label and the close button.
+const wchar_t* const kTabCaptions[] = {L"針の設定", L"全般設定", L"アラーム",
+                                       L"終了設定", L"時報",     L"その他"};
+
 // The bare work of opening the dialog, left on screen for `between` to
-// take away.
+// take away. With `frame`, the frame's windows are made too.
 class BareOpening {
  public:
-  BareOpening() {
+  explicit BareOpening(bool frame) : frame_(frame) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = DefWindowProcW;
     wc.hInstance = GetModuleHandleW(nullptr);
@@ -101,6 +110,7 @@ class BareOpening {
                         20, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
       }
     }
+    if (frame_) MakeFrame(parent);
     MainForm->FormShow(nullptr);
     RECT frame{0, 0, 377, 249};
     AdjustWindowRectEx(&frame, WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_DLGMODALFRAME);
@@ -118,6 +128,25 @@ class BareOpening {
   }
 
  private:
+  static void MakeFrame(HWND parent) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 377, 217,
+                                parent, nullptr, instance, nullptr);
+    for (int i = 0; i < 6; ++i) {
+      TCITEMW item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = const_cast<wchar_t*>(kTabCaptions[i]);
+      SendMessageW(tabs, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+    }
+    CreateWindowExW(WS_EX_CONTROLPARENT, L"QuorvelBareDialog", L"", WS_CHILD | WS_VISIBLE, 4, 24,
+                    369, 189, parent, nullptr, instance, nullptr);
+    CreateWindowExW(0, L"STATIC", L"TimeLabel", WS_CHILD | WS_VISIBLE, 18, 225, 80, 16, parent,
+                    nullptr, instance, nullptr);
+    CreateWindowExW(0, L"BUTTON", L"閉じる(&C)", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 298, 221,
+                    75, 25, parent, nullptr, instance, nullptr);
+  }
+
+  bool frame_;
   std::vector<HWND> windows_;
 };
 
@@ -150,11 +179,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       SetForm->Fill();
       SetForm->Show();
     };
-    BareOpening bare;
+    BareOpening bare(false), bareWithFrame(true);
     auto bareOpen = [&bare] { bare.Open(); };
+    auto bareOpenWithFrame = [&bareWithFrame] { bareWithFrame.Open(); };
     // Closing is not timed; it keeps the clock at the size being measured.
-    auto closeDialog = [size, &bare] {
+    auto closeDialog = [size, &bare, &bareWithFrame] {
       bare.Close();
+      bareWithFrame.Close();
       if (SetForm) {
         SetForm->SizeTrackBar.SetPosition(size);
         SetForm->Close();
@@ -162,6 +193,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       PumpMessages();
     };
     Print("opening the dialog", size, Compare(30, open, bareOpen, closeDialog));
+    Print("  floor with frame", size, Compare(30, open, bareOpenWithFrame, closeDialog));
 
     open();
     PumpMessages();
