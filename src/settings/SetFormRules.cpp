@@ -240,8 +240,7 @@ void SetFormRules::Close() {
   // The message file is written only when its page was there to edit it.
   // An empty memo over a file that could not be read is no text of the
   // user's: the file stays as it is.
-  const std::wstring memo =
-      alarmShown_ ? std::get<std::wstring>(host_.Value(Control::Memo)) : std::wstring();
+  const std::wstring memo = alarmShown_ ? MemoText() : std::wstring();
   if (alarmShown_ && (!keepUnreadMessageFile_ || !memo.empty())) {
     std::string bytes;
     for (const std::wstring& line : MemoLines(memo)) bytes += codec_.ToAnsi(line) + "\r\n";
@@ -302,6 +301,10 @@ void SetFormRules::FitWavList() {
 void SetFormRules::SetPickerTimeOfDay(double timeOfDay) {
   const double shown = std::get<double>(host_.Value(Control::DateTime1));
   host_.SetValue(Control::DateTime1, WithTimeOfDay(shown, timeOfDay));
+}
+
+std::wstring SetFormRules::MemoText() const {
+  return std::get<std::wstring>(host_.Value(Control::Memo));
 }
 
 void SetFormRules::CListBoxClick(int selected) {
@@ -369,8 +372,7 @@ void SetFormRules::TestButtonClick() {
   if (selected < 0) return;
   host_.PlayWave(settings_.WaveFileName[selected]);
   // The memo as it is now, typed or not, saved or not.
-  if (settings_.TextMessage) host_.OpenTextWindow(
-      JoinLines(MemoLines(std::get<std::wstring>(host_.Value(Control::Memo)))));
+  if (settings_.TextMessage) host_.OpenTextWindow(JoinLines(MemoLines(MemoText())));
   RunAlarmEffect(settings_.AlarmAction, host_);
 }
 

@@ -181,6 +181,8 @@ class SetFormRules {
   // gives -1.
   int SelectedEntryOrTell(const wchar_t* message);
   void SetPickerTimeOfDay(double timeOfDay);
+  // The memo's text as it is now, its lines joined by CR LF.
+  std::wstring MemoText() const;
 
   SetFormHost& host_;
   ClockSettings& settings_;

@@ -185,9 +185,7 @@ LRESULT CALLBACK TControl::ControlProc(HWND window, UINT msg, WPARAM wParam, LPA
   if (msg == WM_NCDESTROY) {
     // The window is going: the object lets go of it and stays.
     const WNDPROC classProc = control->classProc_;
-    control->handle_ = nullptr;
-    control->form_ = nullptr;
-    Bindings().erase(window);
+    control->Unbind();
     return CallWindowProcW(classProc, window, msg, wParam, lParam);
   }
   LRESULT result = 0;
