@@ -221,9 +221,35 @@ RECT MonitorRectOf(HWND window) {
   return monitor.rcMonitor;
 }
 
-void ShowInFront(HWND window) {
+// Who is in front, for a failure's message.
+std::wstring FrontWindowName(HWND clockWindow) {
+  const HWND front = GetForegroundWindow();
+  if (!front) return L"no window";
+  const DWORD owner = ProcessOf(front);
+  return ClassOf(front) + (owner == ProcessOf(clockWindow) ? L" of the clock"
+                           : owner == GetCurrentProcessId() ? L" of the test"
+                                                            : L" of another process");
+}
+
+// Shows `window` and makes it the foreground window until it stays so for a
+// second. Under Wine, a window that grows to the whole screen is mapped anew
+// on the X side, and for that moment Wine activates the next window, which
+// here is the clock. The full-screen rule reads the foreground window, so
+// the test sets it again until it holds.
+bool ShowInFront(HWND window) {
   ShowWindow(window, SW_SHOW);
-  SetForegroundWindow(window);
+  DWORD heldSince = 0;
+  return PumpUntil(
+      [&] {
+        if (GetForegroundWindow() != window) {
+          SetForegroundWindow(window);
+          heldSince = 0;
+          return false;
+        }
+        if (heldSince == 0) heldSince = GetTickCount();
+        return GetTickCount() - heldSince >= 1000;
+      },
+      10000);
 }
 
 TEST(FullScreen, AFullScreenWindowInFrontHidesTheClockUntilItEnds) {
@@ -236,8 +262,7 @@ TEST(FullScreen, AFullScreenWindowInFrontHidesTheClockUntilItEnds) {
 
     const RECT screen = MonitorRectOf(window);
     TestWindow full(screen, true);
-    ShowInFront(full.Handle());
-    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == full.Handle(); }, 5000));
+    ASSERT_TRUE(ShowInFront(full.Handle())) << FrontWindowName(window) << " in front";
     if (on) {
       EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(window); }, 5000))
           << "the clock stayed over the full-screen window";
@@ -250,10 +275,10 @@ TEST(FullScreen, AFullScreenWindowInFrontHidesTheClockUntilItEnds) {
     EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(window) != FALSE; }, 5000))
         << "the clock did not come back when the window left full screen (option " << on << ")";
     SetWindowPos(full.Handle(), nullptr, 0, 0, screen.right, screen.bottom, SWP_NOZORDER);
-    SetForegroundWindow(full.Handle());
+    ASSERT_TRUE(ShowInFront(full.Handle())) << FrontWindowName(window) << " in front";
     if (on) {
       EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(window); }, 5000))
-          << "full screen again; in front: " << (GetForegroundWindow() == full.Handle());
+          << "full screen again; " << FrontWindowName(window) << " in front";
     }
     full.Destroy();
     EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(window) != FALSE; }, 5000))
@@ -276,7 +301,7 @@ TEST(FullScreen, WhileHiddenAChimeShowsNoWindowButAnAlarmShowsItsText) {
   ASSERT_NE(window, nullptr);
 
   TestWindow full(MonitorRectOf(window), true);
-  ShowInFront(full.Handle());
+  ASSERT_TRUE(ShowInFront(full.Handle())) << FrontWindowName(window) << " in front";
   ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(window); }, 10000));
 
   // The alarm comes three seconds after the half-hour chime.
