@@ -75,6 +75,37 @@ class TestWindow {
   int clicks_ = 0;
 };
 
+// Who is in front, for a failure's message.
+std::wstring FrontWindowName(HWND clockWindow) {
+  const HWND front = GetForegroundWindow();
+  if (!front) return L"no window";
+  const DWORD owner = ProcessOf(front);
+  return ClassOf(front) + (owner == ProcessOf(clockWindow) ? L" of the clock"
+                           : owner == GetCurrentProcessId() ? L" of the test"
+                                                            : L" of another process");
+}
+
+// Shows `window` and makes it the foreground window until it stays so for a
+// second. Under Wine, a window that grows to the whole screen is mapped anew
+// on the X side, and for that moment Wine activates the next window, which
+// here is the clock. What the tests judge depends on the window in front,
+// so the test sets it again until it holds.
+bool ShowInFront(HWND window) {
+  ShowWindow(window, SW_SHOW);
+  DWORD heldSince = 0;
+  return PumpUntil(
+      [&] {
+        if (GetForegroundWindow() != window) {
+          SetForegroundWindow(window);
+          heldSince = 0;
+          return false;
+        }
+        if (heldSince == 0) heldSince = GetTickCount();
+        return GetTickCount() - heldSince >= 1000;
+      },
+      10000);
+}
+
 // Starts the folder's quorvel.exe once more and returns its exit code, or
 // nothing when it did not end within the time (it is then ended).
 std::optional<DWORD> StartAgain(const ClockProcess& clock, DWORD timeoutMs) {
@@ -99,7 +130,8 @@ std::optional<DWORD> StartAgain(const ClockProcess& clock, DWORD timeoutMs) {
   return code;
 }
 
-std::set<std::wstring> FilesIn(const std::wstring& folder) {
+// Each file of a folder with its size: a second start must change neither.
+std::set<std::wstring> FilesWithSizesIn(const std::wstring& folder) {
   std::set<std::wstring> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.insert(entry.path().filename().wstring() + L" " +
@@ -119,16 +151,14 @@ TEST(SingleClock, ASecondStartBringsTheFirstForwardAndEndsWithoutWriting) {
   // The first paint puts it into the tray.
   ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(window); }, 10000));
   TestWindow front({200, 200, 900, 700}, false);
-  ShowWindow(front.Handle(), SW_SHOW);
-  SetForegroundWindow(front.Handle());
-  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == front.Handle(); }, 5000));
-  const std::set<std::wstring> before = FilesIn(clock.Folder());
+  ASSERT_TRUE(ShowInFront(front.Handle())) << FrontWindowName(window) << " in front";
+  const std::set<std::wstring> before = FilesWithSizesIn(clock.Folder());
 
   const std::optional<DWORD> code = StartAgain(clock, 20000);
   ASSERT_TRUE(code.has_value()) << "the second start still runs";
   EXPECT_EQ(*code, 0u);
   EXPECT_EQ(clock.ReadIni(), ini) << "the second start wrote the settings file";
-  EXPECT_EQ(FilesIn(clock.Folder()), before);
+  EXPECT_EQ(FilesWithSizesIn(clock.Folder()), before);
 
   EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(window) != FALSE; }, 10000))
       << "the clock stayed in the tray";
@@ -219,37 +249,6 @@ RECT MonitorRectOf(HWND window) {
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
   return monitor.rcMonitor;
-}
-
-// Who is in front, for a failure's message.
-std::wstring FrontWindowName(HWND clockWindow) {
-  const HWND front = GetForegroundWindow();
-  if (!front) return L"no window";
-  const DWORD owner = ProcessOf(front);
-  return ClassOf(front) + (owner == ProcessOf(clockWindow) ? L" of the clock"
-                           : owner == GetCurrentProcessId() ? L" of the test"
-                                                            : L" of another process");
-}
-
-// Shows `window` and makes it the foreground window until it stays so for a
-// second. Under Wine, a window that grows to the whole screen is mapped anew
-// on the X side, and for that moment Wine activates the next window, which
-// here is the clock. The full-screen rule reads the foreground window, so
-// the test sets it again until it holds.
-bool ShowInFront(HWND window) {
-  ShowWindow(window, SW_SHOW);
-  DWORD heldSince = 0;
-  return PumpUntil(
-      [&] {
-        if (GetForegroundWindow() != window) {
-          SetForegroundWindow(window);
-          heldSince = 0;
-          return false;
-        }
-        if (heldSince == 0) heldSince = GetTickCount();
-        return GetTickCount() - heldSince >= 1000;
-      },
-      10000);
 }
 
 TEST(FullScreen, AFullScreenWindowInFrontHidesTheClockUntilItEnds) {
